@@ -1,0 +1,72 @@
+// calendar.h: Gregorian dates from 1583-01-01 to 65535-12-31, Easter Sunday
+// and the date of every anniversary entry in a year. The date operations write
+// no message; a failure is only a result and the caller reports it.
+#pragma once
+#include <cstdint>
+
+namespace tamlo {
+
+struct RunContext;
+struct TextTables;
+struct EntryTable;
+
+struct CalendarDate {
+    std::uint16_t year;
+    std::uint8_t month;  // 1..12
+    std::uint8_t day;    // 1..DaysInMonth(year, month)
+};
+
+// Weekdays everywhere: 0 = Sunday .. 6 = Saturday.
+
+[[nodiscard]] bool IsValidDate(const CalendarDate* date);  // false for null too
+[[nodiscard]] bool IsLeapYear(std::uint16_t year);          // false before 1583
+// 28..31; 0 for a year before 1583 or a month outside 1..12.
+[[nodiscard]] std::uint8_t DaysInMonth(std::uint16_t year, std::uint8_t month);
+// Days of the year before the 1st of the month; 0 for the same bad arguments.
+[[nodiscard]] std::uint16_t DaysBeforeMonth(std::uint16_t year, std::uint8_t month);
+// Leap years from 1584 through year - 1.
+[[nodiscard]] std::uint16_t LeapDaysBefore(std::uint16_t year);
+[[nodiscard]] int DayOfWeek(const CalendarDate* date);  // 0 for an invalid date
+
+// Floor division and remainder: the remainder of a positive divisor is never
+// negative. FloorMod(a, 0) is a.
+[[nodiscard]] std::int32_t FloorDiv(std::int32_t a, std::int32_t b);
+[[nodiscard]] std::int32_t FloorMod(std::int32_t a, std::int32_t b);
+
+// Moves the date by count days. Fails when the date is invalid, the count is
+// INT32_MIN or the result would leave 1583-01-01..65535-12-31; after a failure
+// the date must not be used.
+[[nodiscard]] bool AddDays(std::int32_t count, CalendarDate* date);
+// To the 1st of the next month: the days moved (1..31), 0 on failure.
+[[nodiscard]] int NextMonth(CalendarDate* date);
+// To the last day of the previous month: the days moved (1..31), 0 on failure.
+[[nodiscard]] int PreviousMonth(CalendarDate* date);
+// -1, 0, 1; -100 when either date is invalid.
+[[nodiscard]] int CompareDates(const CalendarDate* first, const CalendarDate* second);
+[[nodiscard]] bool IsLastDayOfYear(const CalendarDate* date);
+
+// "Jan".."Dec" for 1..12 and "Sun".."Sat" for 0..6; nullptr otherwise.
+[[nodiscard]] const char* MonthAbbreviation(std::uint8_t month);
+[[nodiscard]] const char* WeekdayAbbreviation(std::uint8_t weekday);
+// Accept exactly one abbreviation in any letter case; store nothing on failure.
+[[nodiscard]] bool ParseMonthAbbreviation(const char* text, std::uint8_t* month);
+[[nodiscard]] bool ParseWeekdayAbbreviation(const char* text, std::uint8_t* weekday);
+
+// "Sat 1 Jan 1583" in one shared buffer, overwritten by every call; nullptr
+// for an invalid date.
+[[nodiscard]] const char* FormatDate(const CalendarDate* date);
+
+// Easter Sunday of the year; false before 1583 or for a missing place.
+[[nodiscard]] bool EasterSunday(std::uint16_t year, CalendarDate* date);
+// The first to fourth ('1'..'4') or last ('L') weekday of the month.
+[[nodiscard]] bool NthWeekdayOfMonth(std::uint16_t year, std::uint8_t month, char ordinal,
+                                     std::uint8_t weekday, CalendarDate* date);
+
+// Gives every entry its date in the year startYear; reports its own failure
+// ("Date calculation failed", "Wrong anniversary type").
+[[nodiscard]] bool ComputeEntryDates(RunContext* run, const TextTables* tables,
+                                     EntryTable* entries);
+// The verbose trace of entry index's computed date.
+void TraceEntryDate(const RunContext* run, const EntryTable* entries, std::int32_t index);
+
+}  // namespace tamlo

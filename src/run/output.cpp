@@ -1,0 +1,140 @@
+// output.cpp: the console and report channels and every console message.
+// Messages are built in fixed buffers and cut at 259 characters; nothing is
+// written beyond a buffer.
+#include <cstdarg>
+#include <cstdio>
+
+#include "run/run.h"
+#include "text/text.h"
+
+namespace tamlo {
+namespace {
+
+// One buffer for trace texts, one for error texts and one for the framed
+// line, so a text is never overwritten while it is framed.
+char traceText[kMessageSize];
+char errorText[kMessageSize];
+char framedLine[kMessageSize];
+
+void WriteBytes(platform::OutputHandle handle, const char* text) {
+    const std::int32_t length = platform::lstrlenA(text);
+    if (length > 0) (void)platform::WriteFile(handle, text, static_cast<std::uint32_t>(length));
+}
+
+}  // namespace
+
+void WriteConsoleText(const RunContext* run, const char* text) {
+    if (run == nullptr || text == nullptr || run->consoleOutput == platform::kInvalidHandle) return;
+    WriteBytes(run->consoleOutput, text);
+}
+
+void WriteConsoleLine(const RunContext* run, const char* text) {
+    if (run == nullptr) return;
+    WriteConsoleText(run, text);
+    WriteConsoleText(run, "\r\n");
+}
+
+void WriteReportText(const RunContext* run, const char* text) {
+    if (run == nullptr || text == nullptr) return;
+    if (run->reportOutput == platform::kInvalidHandle) {
+        WriteConsoleText(run, text);
+        return;
+    }
+    WriteBytes(run->reportOutput, text);
+}
+
+void ReportError(const RunContext* run, const char* message) {
+    if (run == nullptr) return;
+    WriteConsoleLine(run, "");
+    platform::FormatText(framedLine, sizeof framedLine, "ERROR: %s", message ? message : "");
+    WriteConsoleLine(run, framedLine);
+}
+
+void ReportVerbose(const RunContext* run, const char* message) {
+    if (run == nullptr) return;
+    platform::FormatText(framedLine, sizeof framedLine, "VERBOSE: %s", message ? message : "");
+    WriteConsoleLine(run, framedLine);
+}
+
+void TraceVerbose(const RunContext* run, const char* format, ...) {
+    if (run == nullptr || !run->verbose || format == nullptr) return;
+    std::va_list arguments;
+    va_start(arguments, format);
+    const int length = std::vsnprintf(traceText, sizeof traceText, format, arguments);
+    va_end(arguments);
+    if (length < 0) traceText[0] = '\0';
+    ReportVerbose(run, traceText);
+}
+
+void ReportDateCalculationFailed(const RunContext* run) { ReportError(run, "Date calculation failed"); }
+
+void ReportWrongAnniversaryType(const RunContext* run, char kind) {
+    platform::FormatText(errorText, sizeof errorText, "Wrong anniversary type '%c'", kind);
+    ReportError(run, errorText);
+}
+
+void ReportEntryTooLongOrEmpty(const RunContext* run, const char* key) {
+    platform::FormatText(errorText, sizeof errorText, "Entry name to long or entry empty: '%s'",
+                         key ? key : "");
+    ReportError(run, errorText);
+}
+
+void ReportNoAnniversaries(const RunContext* run) { ReportError(run, "No anniversary entries found"); }
+
+void ReportTooManyAnniversaries(const RunContext* run) {
+    ReportError(run, "Too much anniversary entries found");
+}
+
+void ReportTooManyVariables(const RunContext* run) {
+    ReportError(run, "Too much variable entries found");
+}
+
+void ReportMissingSeparator(const RunContext* run, int number, const char* name, char separator) {
+    platform::FormatText(errorText, sizeof errorText, "Missing %d. seperator for %s: '%c'", number,
+                         name ? name : "", separator);
+    ReportError(run, errorText);
+}
+
+void ReportInvalidParameter(const RunContext* run, int number, const char* name,
+                            const char* parameter) {
+    platform::FormatText(errorText, sizeof errorText, "Invalid %d. parameter for %s: '%s'", number,
+                         name ? name : "", parameter ? parameter : "");
+    ReportError(run, errorText);
+}
+
+void ReportMissingMonthName(const RunContext* run, int month) {
+    platform::FormatText(errorText, sizeof errorText, "missing month entry # %d", month);
+    ReportError(run, errorText);
+}
+
+void ReportMissingWeekdayName(const RunContext* run, int weekday) {
+    platform::FormatText(errorText, sizeof errorText, "missing weekday entry # %d", weekday);
+    ReportError(run, errorText);
+}
+
+void ReportInvalidOption(const RunContext* run, const char* argument) {
+    platform::FormatText(errorText, sizeof errorText, "Invalid option: '%s'",
+                         argument ? argument : "");
+    ReportError(run, errorText);
+}
+
+void ReportYearRangeError(const RunContext* run, std::int32_t startYear, std::int32_t yearCount) {
+    // Both come from checked options: the sum stays far inside 32 bits.
+    platform::FormatText(errorText, sizeof errorText, "Year range must be in [%ld, %ld]: %ld - %ld",
+                         1583L, 65535L, static_cast<long>(startYear),
+                         static_cast<long>(startYear) + yearCount - 1);
+    ReportError(run, errorText);
+}
+
+void ReportCannotOpenFile(const RunContext* run, const char* path) {
+    platform::FormatText(errorText, sizeof errorText, "Cannot open file: '%s'", path ? path : "");
+    ReportError(run, errorText);
+}
+
+void ReportDuplicateVariable(const RunContext* run, const char* newName, const char* storedName) {
+    platform::FormatText(errorText, sizeof errorText, "Duplicat variable: '%s' and '%s'",
+                         newName ? newName : "", storedName ? storedName : "");
+    ReportError(run, errorText);
+}
+
+}  // namespace tamlo

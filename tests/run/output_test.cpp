@@ -1,0 +1,8 @@
+#include <gtest/gtest.h>
+
+#include "run/run.h"
+
+TEST(Output, NullContextWritesNothing) {
+    tamlo::WriteConsoleLine(nullptr, "x");
+    SUCCEED();
+}
