@@ -17,6 +17,10 @@ void TraceSettings(const RunContext* run);
 // The program name from the executable's path and the four texts of its
 // version information, with their defaults where something is missing.
 void LoadProgramIdentity(RunContext* run);
+// Takes the product line, company, copyright and comments from a block of
+// version information, with "<no product name>" and "<no version>" where the
+// product name or the file version is absent.
+void ApplyVersionInformation(RunContext* run, const void* block);
 // The base name of path without its last extension.
 void ExtractProgramName(const char* path, char* destination, std::uint32_t capacity);
 // The text count times, cut at 259 characters, in one buffer that each call

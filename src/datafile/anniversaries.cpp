@@ -1,1 +1,176 @@
-// Not yet written.
+// anniversaries.cpp: the "Anniversaries" section and the grammar of its values.
+#include <climits>
+
+#include "datafile/datafile.h"
+#include "run/run.h"
+#include "text/text.h"
+
+namespace tamlo {
+namespace {
+
+char keyList[kKeyListSize];
+
+// Cuts the rest of the value at the separator that ends the current field.
+// nullptr when the separator is missing; then the message is written.
+char* CutAt(char* field, char separator, int number, const RunContext* run, const char* name) {
+    char* end = FindChar(field, separator);
+    if (end == nullptr) {
+        ReportMissingSeparator(run, number, name, separator);
+        return nullptr;
+    }
+    *end = '\0';
+    return end + 1;
+}
+
+bool ParseEastern(char* rest, AnniversaryEntry* entry, const RunContext* run, char** text) {
+    char* next = CutAt(rest, ';', 1, run, entry->name);
+    if (next == nullptr) return false;
+    TrimBlanks(rest);
+    std::int32_t offset = 0;
+    if (!ParseInteger(rest, &offset, INT32_MIN, INT32_MAX)) {
+        ReportInvalidParameter(run, 2, entry->name, rest);
+        return false;
+    }
+    entry->offset = offset;
+    *text = next;
+    return true;
+}
+
+bool ParseMonthField(char* field, int number, AnniversaryEntry* entry, const RunContext* run) {
+    TrimBlanks(field);
+    std::uint8_t month = 0;
+    if (!ParseMonthAbbreviation(field, &month)) {
+        ReportInvalidParameter(run, number, entry->name, field);
+        return false;
+    }
+    entry->month = month;
+    return true;
+}
+
+bool ParseFixed(char* rest, AnniversaryEntry* entry, const RunContext* run, char** text) {
+    char* monthField = CutAt(rest, ':', 2, run, entry->name);
+    if (monthField == nullptr) return false;
+    TrimBlanks(rest);
+    std::int32_t day = 0;
+    if (!ParseInteger(rest, &day, 1, 31)) {
+        ReportInvalidParameter(run, 2, entry->name, rest);
+        return false;
+    }
+    entry->day = static_cast<std::uint8_t>(day);
+    char* next = CutAt(monthField, ';', 1, run, entry->name);
+    if (next == nullptr || !ParseMonthField(monthField, 3, entry, run)) return false;
+    *text = next;
+    return true;
+}
+
+bool ParseVariable(char* rest, AnniversaryEntry* entry, const RunContext* run, char** text) {
+    char* weekdayField = CutAt(rest, ':', 2, run, entry->name);
+    if (weekdayField == nullptr) return false;
+    TrimBlanks(rest);
+    const bool ordinalOk = rest[0] != '\0' && rest[1] == '\0' &&
+                           ((rest[0] >= '1' && rest[0] <= '4') || rest[0] == 'L');
+    if (!ordinalOk) {
+        ReportInvalidParameter(run, 2, entry->name, rest);
+        return false;
+    }
+    entry->ordinal = rest[0];
+    char* monthField = CutAt(weekdayField, ':', 3, run, entry->name);
+    if (monthField == nullptr) return false;
+    TrimBlanks(weekdayField);
+    std::uint8_t weekday = 0;
+    if (!ParseWeekdayAbbreviation(weekdayField, &weekday)) {
+        ReportInvalidParameter(run, 3, entry->name, weekdayField);
+        return false;
+    }
+    entry->weekday = weekday;
+    char* next = CutAt(monthField, ';', 1, run, entry->name);
+    if (next == nullptr || !ParseMonthField(monthField, 4, entry, run)) return false;
+    *text = next;
+    return true;
+}
+
+void TraceEntry(const RunContext* run, std::int32_t index, const AnniversaryEntry* entry) {
+    if (!run->verbose) return;
+    switch (entry->kind) {
+        case 'E':
+            TraceVerbose(run, "Entry %ld is eastern (Offset = %ld): %s", static_cast<long>(index),
+                         static_cast<long>(entry->offset), entry->name);
+            break;
+        case 'F':
+            TraceVerbose(run, "Entry %ld is fixed (Date = %ld %s): %s", static_cast<long>(index),
+                         static_cast<long>(entry->day), MonthAbbreviation(entry->month),
+                         entry->name);
+            break;
+        default:
+            TraceVerbose(run, "Entry %ld is variable (%c. %s %s): %s", static_cast<long>(index),
+                         entry->ordinal, WeekdayAbbreviation(entry->weekday),
+                         MonthAbbreviation(entry->month), entry->name);
+            break;
+    }
+}
+
+}  // namespace
+
+char* KeyListBuffer() { return keyList; }
+
+bool ReadAnniversaries(RunContext* run, EntryTable* entries) {
+    if (run == nullptr || entries == nullptr) return false;
+    entries->count = 0;
+    char* list = KeyListBuffer();
+    ReadProfileString("Anniversaries", nullptr, "", list, kKeyListSize, run->dataFilePath);
+    for (const char* name = list; *name != '\0'; name += platform::lstrlenA(name) + 1) {
+        if (platform::lstrlenA(name) > static_cast<std::int32_t>(kNameSize - 1)) {
+            ReportEntryTooLongOrEmpty(run, name);
+            return false;
+        }
+        char value[kTextSize];
+        ReadProfileString("Anniversaries", name, "", value, sizeof value, run->dataFilePath);
+        if (value[0] == '\0') {
+            ReportEntryTooLongOrEmpty(run, name);
+            return false;
+        }
+        if (!ParseAnniversaryEntry(name, value, run, entries)) return false;
+    }
+    if (entries->count == 0) {
+        ReportNoAnniversaries(run);
+        return false;
+    }
+    TraceVerbose(run, "Anniversary entry count: %ld", static_cast<long>(entries->count));
+    return true;
+}
+
+bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,
+                           EntryTable* entries) {
+    if (name == nullptr || value == nullptr || run == nullptr || entries == nullptr) return false;
+    if (entries->count >= kMaxEntries) {
+        ReportTooManyAnniversaries(run);
+        return false;
+    }
+    char work[kTextSize];
+    CopyBounded(work, value, sizeof work);
+    AnniversaryEntry* entry = &entries->entries[static_cast<std::size_t>(entries->count)];
+    CopyBounded(entry->name, name, sizeof entry->name);
+
+    char* rest = CutAt(work, ':', 1, run, entry->name);
+    if (rest == nullptr) return false;
+    TrimBlanks(work);
+    const bool kindOk =
+        work[0] != '\0' && work[1] == '\0' && (work[0] == 'E' || work[0] == 'F' || work[0] == 'V');
+    if (!kindOk) {
+        ReportInvalidParameter(run, 1, entry->name, work);
+        return false;
+    }
+    entry->kind = work[0];
+
+    char* text = nullptr;
+    const bool parsed = entry->kind == 'E'   ? ParseEastern(rest, entry, run, &text)
+                        : entry->kind == 'F' ? ParseFixed(rest, entry, run, &text)
+                                             : ParseVariable(rest, entry, run, &text);
+    if (!parsed) return false;
+    CopyBounded(entry->text, text, sizeof entry->text);
+    ++entries->count;
+    TraceEntry(run, entries->count - 1, entry);
+    return true;
+}
+
+}  // namespace tamlo

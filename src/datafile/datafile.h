@@ -63,6 +63,10 @@ struct TextTables {
 std::uint32_t ReadProfileString(const char* section, const char* key, const char* defaultText,
                                 char* buffer, std::uint32_t capacity, const char* path);
 
+// The one key-list buffer (kKeyListSize bytes) that the readers of
+// "Variables" and "Anniversaries" share, one after the other.
+[[nodiscard]] char* KeyListBuffer();
+
 // Reads "Anniversaries" into the table; reports its own failures.
 [[nodiscard]] bool ReadAnniversaries(RunContext* run, EntryTable* entries);
 // Parses one value and stores it as the next entry; reports its own failure.

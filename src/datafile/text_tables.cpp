@@ -1,1 +1,97 @@
-// Not yet written.
+// text_tables.cpp: month and weekday names, the header and footer templates
+// and the user variables.
+#include "datafile/datafile.h"
+#include "run/run.h"
+#include "text/text.h"
+
+namespace tamlo {
+namespace {
+
+constexpr const char kNamesSection[] = "Months and Weekdays";
+constexpr const char kTemplatesSection[] = "Headers and Footers";
+constexpr const char kVariablesSection[] = "Variables";
+
+// A key that is absent keeps its abbreviation; only one that stands with an
+// empty value leaves the name empty.
+bool ReadNames(RunContext* run, TextTables* tables) {
+    for (std::uint8_t month = 1; month <= 12; ++month) {
+        const char* key = MonthAbbreviation(month);
+        char* name = tables->monthNames[month - 1];
+        ReadProfileString(kNamesSection, key, key, name, kNameSize, run->dataFilePath);
+        if (name[0] == '\0') {
+            ReportMissingMonthName(run, month);
+            return false;
+        }
+        TraceVerbose(run, "Monthname for %s: %s", key, name);
+    }
+    for (std::uint8_t weekday = 0; weekday <= 6; ++weekday) {
+        const char* key = WeekdayAbbreviation(weekday);
+        char* name = tables->weekdayNames[weekday];
+        ReadProfileString(kNamesSection, key, key, name, kNameSize, run->dataFilePath);
+        if (name[0] == '\0') {
+            ReportMissingWeekdayName(run, weekday);
+            return false;
+        }
+        TraceVerbose(run, "Weekdayname for %s: %s", key, name);
+    }
+    return true;
+}
+
+void ReadTemplates(const RunContext* run, TextTables* tables) {
+    ReadProfileString(kTemplatesSection, "H1", "", tables->H1, kTextSize, run->dataFilePath);
+    ReadProfileString(kTemplatesSection, "H2", "", tables->H2, kTextSize, run->dataFilePath);
+    ReadProfileString(kTemplatesSection, "F1", "", tables->F1, kTextSize, run->dataFilePath);
+    ReadProfileString(kTemplatesSection, "F2", "", tables->F2, kTextSize, run->dataFilePath);
+    TraceVerbose(run, "Header 1: %s", tables->H1);
+    TraceVerbose(run, "Header 2: %s", tables->H2);
+    TraceVerbose(run, "Footer 1: %s", tables->F1);
+    TraceVerbose(run, "Footer 2: %s", tables->F2);
+}
+
+bool ReadVariables(RunContext* run, TextTables* tables) {
+    char* list = KeyListBuffer();
+    ReadProfileString(kVariablesSection, nullptr, "", list, kKeyListSize, run->dataFilePath);
+    for (const char* name = list; *name != '\0'; name += platform::lstrlenA(name) + 1) {
+        if (tables->variableCount >= kMaxVariables) {
+            ReportTooManyVariables(run);
+            return false;
+        }
+        if (platform::lstrlenA(name) > static_cast<std::int32_t>(kNameSize - 1)) {
+            ReportEntryTooLongOrEmpty(run, name);
+            return false;
+        }
+        char value[kTextSize];
+        ReadProfileString(kVariablesSection, name, "", value, sizeof value, run->dataFilePath);
+        if (value[0] == '\0') {
+            ReportEntryTooLongOrEmpty(run, name);
+            return false;
+        }
+        for (std::int32_t i = 0; i < tables->variableCount; ++i) {
+            const Variable& stored = tables->variables[static_cast<std::size_t>(i)];
+            if (platform::lstrcmpiA(name, stored.name) == 0) {
+                ReportDuplicateVariable(run, name, stored.name);
+                return false;
+            }
+        }
+        Variable& variable = tables->variables[static_cast<std::size_t>(tables->variableCount)];
+        CopyBounded(variable.name, name, sizeof variable.name);
+        CopyBounded(variable.value, value, sizeof variable.value);
+        ++tables->variableCount;
+        TraceVerbose(run, "Variable entry %ld: '%s' = %s",
+                     static_cast<long>(tables->variableCount - 1), variable.name, variable.value);
+    }
+    TraceVerbose(run, "Variable entry count: %ld", static_cast<long>(tables->variableCount));
+    return true;
+}
+
+}  // namespace
+
+bool ReadTextTables(RunContext* run, TextTables* tables) {
+    if (run == nullptr || tables == nullptr) return false;
+    tables->variableCount = 0;
+    if (!ReadNames(run, tables)) return false;
+    ReadTemplates(run, tables);
+    return ReadVariables(run, tables);
+}
+
+}  // namespace tamlo

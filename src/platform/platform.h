@@ -49,6 +49,10 @@ std::uint32_t GetFullPathNameA(const char* name, char* buffer, std::uint32_t cap
 std::uint32_t SearchPathA(const char* directory, const char* fileName, const char* extension,
                           char* buffer, std::uint32_t capacity);
 
+// True when both paths name one existing file, through whatever spelling or
+// link. The output file must never be the data file it is about to list.
+[[nodiscard]] bool IsSameFile(const char* first, const char* second);
+
 // --- The executable's version resource ---------------------------------------
 
 // Size in bytes of the executable's version information; 0 when it has none.

@@ -283,6 +283,15 @@ std::uint32_t SearchPathA(const char* directory, const char* fileName, const cha
     return 0;
 }
 
+bool IsSameFile(const char* first, const char* second) {
+    if (first == nullptr || second == nullptr || first[0] == '\0' || second[0] == '\0')
+        return false;
+    struct stat a{};
+    struct stat b{};
+    return ::stat(first, &a) == 0 && ::stat(second, &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
 std::uint32_t GetFileVersionInfoSizeA(const char* path) {
     return path == nullptr ? 0 : static_cast<std::uint32_t>(VersionBlockSize());
 }

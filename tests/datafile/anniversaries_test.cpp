@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "datafile/datafile.h"
+#include "run/run.h"
+#include "support/capture.h"
+
+namespace tamlo {
+namespace {
+
+using testing::ConsoleCapture;
+using testing::Crlf;
+
+RunContext run;
+EntryTable entries;
+
+struct GrammarCase {
+    const char* value;
+    const char* error;  // nullptr: accepted
+    char kind;
+    std::int32_t offset;
+    int month, day;
+    char ordinal;
+    int weekday;
+    const char* text;
+};
+
+// Every value is parsed as the entry named "X".
+constexpr GrammarCase kGrammar[] = {
+    {"E:-2;x", nullptr, 'E', -2, 0, 0, 0, 0, "x"},
+    {"E : -2 ; x", nullptr, 'E', -2, 0, 0, 0, 0, " x"},
+    {" \tE\t:\t+0\t;x", nullptr, 'E', 0, 0, 0, 0, 0, "x"},
+    {"E:2147483647;x", nullptr, 'E', 2147483647, 0, 0, 0, 0, "x"},
+    {"E:-2147483647;", nullptr, 'E', -2147483647, 0, 0, 0, 0, ""},
+    {"E:-2147483648;x", "Invalid 2. parameter for X: '-2147483648'"},
+    {"E:1.5;x", "Invalid 2. parameter for X: '1.5'"},
+    {"E: ;x", "Invalid 2. parameter for X: ''"},
+    {"E:5 x", "Missing 1. seperator for X: ';'"},
+    {"F: 31 : Apr ; x", nullptr, 'F', 0, 4, 31, 0, 0, " x"},
+    {"F: 29 : Feb ; x", nullptr, 'F', 0, 2, 29, 0, 0, " x"},
+    {"F:1:Jan;", nullptr, 'F', 0, 1, 1, 0, 0, ""},
+    {"F: 24 : dec ; x", nullptr, 'F', 0, 12, 24, 0, 0, " x"},
+    {"F: 1 : Jan ; a:b;c", nullptr, 'F', 0, 1, 1, 0, 0, " a:b;c"},
+    {"F: 0 : Jan ; x", "Invalid 2. parameter for X: '0'"},
+    {"F: 32 : Jan ; x", "Invalid 2. parameter for X: '32'"},
+    {"F: 24 : December ; x", "Invalid 3. parameter for X: 'December'"},
+    {"F: 30 Feb ; text", "Missing 2. seperator for X: ':'"},
+    {"F: 30 : Feb text", "Missing 1. seperator for X: ';'"},
+    // The separator after a bad day is found first, then the day is judged.
+    {"F: x1 : Feb text", "Invalid 2. parameter for X: 'x1'"},
+    {"V: 2 : Sun : May ; x", nullptr, 'V', 0, 5, 0, '2', 0, " x"},
+    {"V:L:mon:may;x", nullptr, 'V', 0, 5, 0, 'L', 1, "x"},
+    {"V: 2 : wen : May ; x", nullptr, 'V', 0, 5, 0, '2', 3, " x"},
+    {"V: l : Mon : May ; x", "Invalid 2. parameter for X: 'l'"},
+    {"V: 5 : Mon : May ; x", "Invalid 2. parameter for X: '5'"},
+    {"V: 12 : Mon : May ; x", "Invalid 2. parameter for X: '12'"},
+    {"V: 2 : Wed : May ; x", "Invalid 3. parameter for X: 'Wed'"},
+    {"V: 2 : Sun : Mai ; x", "Invalid 4. parameter for X: 'Mai'"},
+    {"V: 2 Sun May ; x", "Missing 2. seperator for X: ':'"},
+    {"V: 2 : Sun May ; x", "Missing 3. seperator for X: ':'"},
+    {"V: 2 : Sun : May x", "Missing 1. seperator for X: ';'"},
+    // A separator missing from the fields is found in the text instead.
+    {"V: 2 : Sun May ; note: see above", "Invalid 3. parameter for X: 'Sun May ; note'"},
+    {"f: 1 : Jan ; x", "Invalid 1. parameter for X: 'f'"},
+    {"EF: 1 : Jan ; x", "Invalid 1. parameter for X: 'EF'"},
+    {" : 1 : Jan ; x", "Invalid 1. parameter for X: ''"},
+    {"G: 1 ; x", "Invalid 1. parameter for X: 'G'"},
+    {"no separator", "Missing 1. seperator for X: ':'"},
+};
+
+TEST(ParseAnniversaryEntry, FollowsTheGrammarAndNamesTheFirstFault) {
+    for (const GrammarCase& c : kGrammar) {
+        SCOPED_TRACE(c.value);
+        entries = EntryTable{};
+        run = RunContext{};
+        ConsoleCapture console(&run);
+        const bool ok = ParseAnniversaryEntry("X", c.value, &run, &entries);
+        const std::string text = console.Text();
+        if (c.error != nullptr) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(entries.count, 0);
+            EXPECT_EQ(text, Crlf("\nERROR: " + std::string(c.error) + "\n"));
+            continue;
+        }
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(text, "");
+        ASSERT_EQ(entries.count, 1);
+        const AnniversaryEntry& entry = entries.entries[0];
+        EXPECT_STREQ(entry.name, "X");
+        EXPECT_EQ(entry.kind, c.kind);
+        EXPECT_STREQ(entry.text, c.text);
+        if (c.kind == 'E') EXPECT_EQ(entry.offset, c.offset);
+        if (c.kind == 'F') EXPECT_EQ(entry.day, c.day);
+        if (c.kind != 'E') EXPECT_EQ(entry.month, c.month);
+        if (c.kind == 'V') {
+            EXPECT_EQ(entry.ordinal, c.ordinal);
+            EXPECT_EQ(entry.weekday, c.weekday);
+        }
+    }
+}
+
+TEST(ParseAnniversaryEntry, TracesEachStoredEntryWithItsIndex) {
+    entries = EntryTable{};
+    run = RunContext{};
+    run.verbose = true;
+    ConsoleCapture console(&run);
+    ASSERT_TRUE(ParseAnniversaryEntry("New Year", "F: 1 : jan ;x", &run, &entries));
+    ASSERT_TRUE(ParseAnniversaryEntry("Good Friday", "E: -2 ;x", &run, &entries));
+    ASSERT_TRUE(ParseAnniversaryEntry("Last Monday", "V: L : mon : may ;x", &run, &entries));
+    EXPECT_EQ(console.Text(), Crlf("VERBOSE: Entry 0 is fixed (Date = 1 Jan): New Year\n"
+                                   "VERBOSE: Entry 1 is eastern (Offset = -2): Good Friday\n"
+                                   "VERBOSE: Entry 2 is variable (L. Mon May): Last Monday\n"));
+}
+
+TEST(ParseAnniversaryEntry, StopsAtTheLimitBeforeLookingAtTheValue) {
+    entries = EntryTable{};
+    run = RunContext{};
+    entries.count = kMaxEntries;
+    ConsoleCapture console(&run);
+    EXPECT_FALSE(ParseAnniversaryEntry("X", "F: 1 : Jan ; x", &run, &entries));
+    EXPECT_EQ(entries.count, kMaxEntries);
+    EXPECT_EQ(console.Text(), Crlf("\nERROR: Too much anniversary entries found\n"));
+}
+
+TEST(ParseAnniversaryEntry, MissingArgumentsFailSilently) {
+    entries = EntryTable{};
+    run = RunContext{};
+    ConsoleCapture console(&run);
+    EXPECT_FALSE(ParseAnniversaryEntry(nullptr, "F:1:Jan;", &run, &entries));
+    EXPECT_FALSE(ParseAnniversaryEntry("X", nullptr, &run, &entries));
+    EXPECT_FALSE(ParseAnniversaryEntry("X", "F:1:Jan;", nullptr, &entries));
+    EXPECT_FALSE(ParseAnniversaryEntry("X", "F:1:Jan;", &run, nullptr));
+    EXPECT_EQ(console.Text(), "");
+}
+
+}  // namespace
+}  // namespace tamlo

@@ -1,0 +1,31 @@
+#!/usr/bin/env python3
+"""Writes an end-to-end case folder from a small description.
+
+Console text is written with LF in the description and stored with CR LF,
+since every console line ends that way; report text is stored as given.
+Usage: new_case.py NAME  (reads a Python dict literal from standard input
+with the keys data, args, status, console and optionally report)."""
+import ast
+import os
+import sys
+
+here = os.path.dirname(os.path.abspath(__file__))
+name = sys.argv[1]
+case = ast.literal_eval(sys.stdin.read())
+folder = os.path.join(here, "cases", name)
+os.makedirs(folder, exist_ok=True)
+
+
+def write(file_name, text):
+    with open(os.path.join(folder, file_name), "wb") as out:
+        out.write(text.encode("latin-1"))
+
+
+if "data" in case:
+    write("data.ini", case["data"])
+if case.get("args"):
+    write("args.txt", "".join(a + "\n" for a in case["args"]))
+write("status.expected", "%d\n" % case["status"])
+write("console.expected", case["console"].replace("\n", "\r\n"))
+if "report" in case:
+    write("report.expected", case["report"])

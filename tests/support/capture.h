@@ -1,0 +1,89 @@
+// capture.h: helpers for tests that look at what the program writes. The
+// console of a RunContext is pointed at a temporary file and read back.
+#pragma once
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "run/run.h"
+
+namespace tamlo::testing {
+
+// A fresh folder below the system's temporary folder, removed at the end.
+class TempFolder {
+public:
+    TempFolder() {
+        static int serial = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("tamlo-test-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline void WriteBytes(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Line ends as the console writes them: every "\n" becomes "\r\n".
+inline std::string Crlf(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// Sends a RunContext's console to a file while it lives; Text() ends the
+// capture and gives the bytes.
+class ConsoleCapture {
+public:
+    explicit ConsoleCapture(RunContext* run) : run_(run) {
+        file_ = folder_.File("console.txt");
+        run_->consoleOutput = platform::CreateFileA(file_.c_str());
+    }
+    ~ConsoleCapture() { Stop(); }
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+    std::string Text() {
+        Stop();
+        return ReadBytes(file_);
+    }
+
+private:
+    void Stop() {
+        if (run_->consoleOutput != platform::kInvalidHandle) {
+            (void)platform::CloseHandle(run_->consoleOutput);
+            run_->consoleOutput = platform::kInvalidHandle;
+        }
+    }
+    TempFolder folder_;
+    RunContext* run_;
+    std::string file_;
+};
+
+}  // namespace tamlo::testing
