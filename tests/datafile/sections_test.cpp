@@ -6,6 +6,7 @@
 #include "datafile/datafile.h"
 #include "run/run.h"
 #include "support/capture.h"
+#include "text/text.h"
 
 namespace tamlo {
 namespace {

@@ -2,10 +2,12 @@
 # and report bytes with the case's expectations.
 #
 #   cmake -D TAMLO=<binary> -D CASE_DIR=<tests/e2e/cases/name> -D WORK_DIR=<fresh folder>
+#         -D SOURCE_DIR=<project top>
 #         [-D EMULATOR=<runner>] -P run_case.cmake
 #
 # A case folder holds:
 #   data.ini          copied into the work folder, where tamlo runs
+#   data.from         or: the path of a shipped data file, relative to SOURCE_DIR
 #   args.txt          one argument a line (optional)
 #   status.expected   the exit status
 #   console.expected  standard output, byte for byte; @WORK@ stands for the work folder
@@ -19,6 +21,10 @@ file(MAKE_DIRECTORY "${WORK_DIR}")
 file(REAL_PATH "${WORK_DIR}" WORK_DIR)
 if(EXISTS "${CASE_DIR}/data.ini")
   file(COPY "${CASE_DIR}/data.ini" DESTINATION "${WORK_DIR}")
+elseif(EXISTS "${CASE_DIR}/data.from")
+  # A data file shipped elsewhere in the project, named relative to its top.
+  file(STRINGS "${CASE_DIR}/data.from" shipped LIMIT_COUNT 1)
+  configure_file("${SOURCE_DIR}/${shipped}" "${WORK_DIR}/data.ini" COPYONLY)
 endif()
 if(IS_DIRECTORY "${CASE_DIR}/files")
   file(COPY "${CASE_DIR}/files/" DESTINATION "${WORK_DIR}")
@@ -42,15 +48,28 @@ if(NOT status STREQUAL expected_status)
   string(APPEND failures "exit status ${status}, expected ${expected_status}\n")
 endif()
 
+# Bytes are compared as hex (file(READ) as text would drop carriage returns),
+# one byte a token so that a replacement never straddles two bytes.
+function(hex_tokens text_or_file mode out)
+  if(mode STREQUAL "FILE")
+    file(READ "${text_or_file}" hex HEX)
+  else()
+    string(HEX "${text_or_file}" hex)
+  endif()
+  string(REGEX REPLACE "(..)" "\\1 " hex "${hex}")
+  set(${out} "${hex}" PARENT_SCOPE)
+endfunction()
+
 function(compare_bytes actual expected_file label)
-  file(READ "${expected_file}" expected_text)
-  string(REPLACE "@WORK@" "${WORK_DIR}" expected_text "${expected_text}")
-  file(WRITE "${WORK_DIR}/${label}.expected" "${expected_text}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${actual}" "${WORK_DIR}/${label}.expected"
-                  RESULT_VARIABLE different)
-  if(different)
+  hex_tokens("${actual}" FILE actual_hex)
+  hex_tokens("${expected_file}" FILE expected_hex)
+  hex_tokens("@WORK@" TEXT marker_hex)
+  hex_tokens("${WORK_DIR}" TEXT work_hex)
+  string(REPLACE "${marker_hex}" "${work_hex}" expected_hex "${expected_hex}")
+  if(NOT actual_hex STREQUAL expected_hex)
     file(READ "${actual}" actual_text)
-    set(failures "${failures}${label} differs:\n--- actual\n${actual_text}\n--- expected\n${expected_text}\n"
+    file(READ "${expected_file}" expected_text)
+    set(failures "${failures}${label} differs (carriage returns not shown):\n--- actual\n${actual_text}\n--- expected\n${expected_text}\n--- actual bytes\n${actual_hex}\n--- expected bytes\n${expected_hex}\n"
         PARENT_SCOPE)
   endif()
 endfunction()
