@@ -28,15 +28,23 @@ struct CalendarDate {
 [[nodiscard]] std::uint16_t LeapDaysBefore(std::uint16_t year);
 [[nodiscard]] int DayOfWeek(const CalendarDate* date);  // 0 for an invalid date
 
-// Floor division and remainder: the remainder of a positive divisor is never
-// negative. FloorMod(a, 0) is a.
+// Floor division and remainder: the quotient is rounded towards minus
+// infinity, so the remainder of a positive divisor is never negative. Both are
+// exact for every pair except two that have no exact result: FloorDiv(a, 0)
+// is 0, and FloorDiv(INT32_MIN, -1), whose true value 2^31 does not fit, is
+// INT32_MAX. FloorMod(a, 0) is a; FloorMod(INT32_MIN, -1) is 0.
 [[nodiscard]] std::int32_t FloorDiv(std::int32_t a, std::int32_t b);
 [[nodiscard]] std::int32_t FloorMod(std::int32_t a, std::int32_t b);
 
 // Moves the date by count days. Fails when the date is invalid, the count is
-// INT32_MIN or the result would leave 1583-01-01..65535-12-31; after a failure
-// the date must not be used.
+// INT32_MIN or the result would leave 1583-01-01..65535-12-31, and then leaves
+// the date as it was. Constant time for any count.
 [[nodiscard]] bool AddDays(std::int32_t count, CalendarDate* date);
+// The same move a whole month at a time (NextMonth, PreviousMonth): the
+// reference whose results and failures AddDays must match, kept for the tests
+// that compare the two. After a failure the date may have been moved part of
+// the way, into January 1583 or December 65535.
+[[nodiscard]] bool AddDaysByMonths(std::int32_t count, CalendarDate* date);
 // To the 1st of the next month: the days moved (1..31), 0 on failure.
 [[nodiscard]] int NextMonth(CalendarDate* date);
 // To the last day of the previous month: the days moved (1..31), 0 on failure.
@@ -63,7 +71,8 @@ struct CalendarDate {
                                      std::uint8_t weekday, CalendarDate* date);
 
 // Gives every entry its date in the year startYear; reports its own failure
-// ("Date calculation failed", "Wrong anniversary type").
+// ("Date calculation failed", "Wrong anniversary type"). A startYear outside
+// 1583..65535 fails before the first entry, as Easter of 1582 would.
 [[nodiscard]] bool ComputeEntryDates(RunContext* run, const TextTables* tables,
                                      EntryTable* entries);
 // The verbose trace of entry index's computed date.

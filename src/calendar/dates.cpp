@@ -1,1 +1,280 @@
-// Not yet written.
+// dates.cpp: validity, leap years, weekdays, day stepping, comparison and the
+// built-in abbreviations of the Gregorian calendar from 1583 on.
+#include <cstddef>
+#include <cstdint>
+
+#include "calendar/calendar.h"
+#include "platform/platform.h"
+
+namespace tamlo {
+namespace {
+
+constexpr std::uint16_t kFirstYear = 1583;
+constexpr std::uint16_t kLastYear = 65535;
+constexpr std::int32_t kMinCount = INT32_MIN;
+
+constexpr std::uint8_t kDaysInMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::uint16_t kDaysBeforeMonth[13] = {0,   0,   31,  59,  90,  120, 151,
+                                                181, 212, 243, 273, 304, 334};
+constexpr const char* kMonthAbbreviations[13] = {nullptr, "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                 "Jul",   "Aug", "Sep", "Oct", "Nov", "Dec"};
+// "Wen", not "Wed": data files in use already spell Wednesday this way.
+constexpr const char* kWeekdayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wen", "Thu", "Fri", "Sat"};
+
+constexpr bool MonthTablesAgree() {
+    unsigned before = 0;
+    for (int month = 1; month <= 12; ++month) {
+        if (kDaysBeforeMonth[month] != before) return false;
+        before += kDaysInMonth[month];
+    }
+    return before == 365;
+}
+static_assert(MonthTablesAgree());
+
+constexpr bool IsThreeLetters(const char* text) {
+    return text != nullptr && text[0] != '\0' && text[1] != '\0' && text[2] != '\0' &&
+           text[3] == '\0';
+}
+constexpr bool AbbreviationsAreThreeLetters() {
+    for (int month = 1; month <= 12; ++month)
+        if (!IsThreeLetters(kMonthAbbreviations[month])) return false;
+    for (const char* weekday : kWeekdayAbbreviations)
+        if (!IsThreeLetters(weekday)) return false;
+    return true;
+}
+static_assert(AbbreviationsAreThreeLetters());
+
+// "Wen 31 Dec 65535" is the longest text: 16 characters.
+constexpr std::size_t kFormattedDateSize = 17;
+char formattedDate[kFormattedDateSize];
+
+// The rules behind the public operations, for years from 1583 on, kept
+// constexpr so the range of day serials is checked at compile time.
+constexpr bool LeapYearFrom1583(std::int32_t year) {
+    return year % 400 == 0 || (year % 100 != 0 && year % 4 == 0);
+}
+
+constexpr std::int32_t LeapYearsBefore(std::int32_t year) {
+    const std::int32_t y = year - 1;
+    if (y < 1584) return 0;
+    if (y < 1600) return (y - 1584) / 4 + 1;
+    // 1584, 1588, 1592, 1596 and 1600 make the 5; every later century has 24
+    // and every fourth one a 25th.
+    const std::int32_t q = (y - 1600) / 100;
+    const std::int32_t r = y % 100;
+    return 24 * q + q / 4 + r / 4 + 5;  // at most 15508
+}
+
+constexpr std::int32_t DaysBeforeMonthFrom1583(std::int32_t year, std::int32_t month) {
+    return kDaysBeforeMonth[month] + (month > 2 && LeapYearFrom1583(year) ? 1 : 0);
+}
+
+// Days from 1583-01-01 to January 1 of a year from 1583 on.
+constexpr std::int32_t YearStart(std::int32_t year) {
+    return LeapYearsBefore(year) + 365 * (year - kFirstYear);  // at most about 23.4 million
+}
+
+// Days from 1583-01-01 to a valid date: 0 .. kLastSerial.
+constexpr std::int32_t DaySerial(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return YearStart(year) + DaysBeforeMonthFrom1583(year, month) + day - 1;
+}
+
+constexpr std::int32_t kLastSerial = DaySerial(kLastYear, 12, 31);
+static_assert(LeapYearsBefore(1585) == 1 && LeapYearsBefore(1601) == 5 &&
+              LeapYearsBefore(65535) == 15508);
+static_assert(DaySerial(1583, 1, 1) == 0 && DaySerial(1584, 1, 1) == 365);
+static_assert(kLastSerial == 23358352);  // 23,358,353 valid dates
+
+// The valid date of a serial number in 0 .. kLastSerial.
+CalendarDate DateFromSerial(std::int32_t serial) {
+    // 146097 days make 400 years, so the estimate is at most one year off.
+    const std::int64_t estimate = std::int64_t{serial} * 400 / 146097;
+    std::int32_t year = kFirstYear + static_cast<std::int32_t>(estimate);
+    if (year > kLastYear) year = kLastYear;
+    while (YearStart(year) > serial) --year;
+    while (year < kLastYear && YearStart(year + 1) <= serial) ++year;
+    const std::int32_t dayOfYear = serial - YearStart(year);  // 0..365
+    std::int32_t month = 12;
+    while (DaysBeforeMonthFrom1583(year, month) > dayOfYear) --month;
+    return CalendarDate{
+        static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(month),
+        static_cast<std::uint8_t>(dayOfYear - DaysBeforeMonthFrom1583(year, month) + 1)};
+}
+
+}  // namespace
+
+bool IsValidDate(const CalendarDate* date) {
+    if (date == nullptr || date->year < kFirstYear || date->month < 1 || date->month > 12)
+        return false;
+    return date->day >= 1 && date->day <= DaysInMonth(date->year, date->month);
+}
+
+bool IsLeapYear(std::uint16_t year) {
+    return year >= kFirstYear && LeapYearFrom1583(year);
+}
+
+std::uint8_t DaysInMonth(std::uint16_t year, std::uint8_t month) {
+    if (year < kFirstYear || month < 1 || month > 12) return 0;
+    if (month == 2 && IsLeapYear(year)) return 29;
+    return kDaysInMonth[month];
+}
+
+std::uint16_t DaysBeforeMonth(std::uint16_t year, std::uint8_t month) {
+    if (year < kFirstYear || month < 1 || month > 12) return 0;
+    return static_cast<std::uint16_t>(DaysBeforeMonthFrom1583(year, month));
+}
+
+std::uint16_t LeapDaysBefore(std::uint16_t year) {
+    if (year < kFirstYear) return 0;
+    return static_cast<std::uint16_t>(LeapYearsBefore(year));
+}
+
+int DayOfWeek(const CalendarDate* date) {
+    if (!IsValidDate(date)) return 0;
+    // 1583-01-01 is a Saturday and 577790 = 365 * 1583 - 5; the sum lies
+    // between 6 and about 24 million.
+    const std::int32_t sum =
+        std::int32_t{LeapDaysBefore(date->year)} + 365 * std::int32_t{date->year} +
+        std::int32_t{DaysBeforeMonth(date->year, date->month)} + date->day - 577790;
+    return static_cast<int>(FloorMod(sum, 7));
+}
+
+std::int32_t FloorDiv(std::int32_t a, std::int32_t b) {
+    if (b == 0) return 0;
+    // The one quotient that overflows: saturate rather than wrap.
+    if (b == -1) return a == INT32_MIN ? INT32_MAX : -a;
+    std::int32_t quotient = a / b;  // |b| >= 2 here, so no overflow
+    if (a % b != 0 && ((a < 0) != (b < 0))) --quotient;
+    return quotient;
+}
+
+std::int32_t FloorMod(std::int32_t a, std::int32_t b) {
+    if (b == 0) return a;
+    if (b == -1) return 0;  // INT32_MIN % -1 would overflow
+    std::int32_t remainder = a % b;
+    if (remainder != 0 && ((remainder < 0) != (b < 0)))
+        remainder += b;  // opposite signs: no overflow
+    return remainder;
+}
+
+int NextMonth(CalendarDate* date) {
+    if (!IsValidDate(date) || (date->year == kLastYear && date->month == 12)) return 0;
+    const int moved = DaysInMonth(date->year, date->month) - date->day + 1;
+    if (date->month == 12) {
+        ++date->year;
+        date->month = 1;
+    } else {
+        ++date->month;
+    }
+    date->day = 1;
+    return moved;
+}
+
+int PreviousMonth(CalendarDate* date) {
+    if (!IsValidDate(date) || (date->year == kFirstYear && date->month == 1)) return 0;
+    const int moved = date->day;
+    if (date->month == 1) {
+        --date->year;
+        date->month = 12;
+    } else {
+        --date->month;
+    }
+    date->day = DaysInMonth(date->year, date->month);
+    return moved;
+}
+
+bool AddDays(std::int32_t count, CalendarDate* date) {
+    if (!IsValidDate(date) || count == kMinCount) return false;
+    // The year walk steps one day at a time: stay inside the month cheaply.
+    const std::int32_t day = date->day;
+    if (count >= 0 ? count <= DaysInMonth(date->year, date->month) - day : day + count >= 1) {
+        date->day = static_cast<std::uint8_t>(day + count);
+        return true;
+    }
+    // Otherwise through the day serial, so a data file may ask for any count
+    // at the price of one conversion each way; the sum is checked in 64 bits.
+    const std::int64_t target = std::int64_t{DaySerial(date->year, date->month, date->day)} + count;
+    if (target < 0 || target > kLastSerial) return false;
+    *date = DateFromSerial(static_cast<std::int32_t>(target));
+    return true;
+}
+
+bool AddDaysByMonths(std::int32_t count, CalendarDate* date) {
+    if (!IsValidDate(date) || count == kMinCount) return false;
+    if (count > 0) {
+        std::int32_t n = count;
+        for (;;) {
+            const std::int32_t rest = DaysInMonth(date->year, date->month) - date->day + 1;
+            if (n < rest) {
+                date->day = static_cast<std::uint8_t>(date->day + n);
+                return true;
+            }
+            if (NextMonth(date) == 0) return false;
+            n -= rest;
+            if (n == 0) return true;
+        }
+    }
+    std::int32_t n = -count;
+    while (n > 0) {
+        if (date->day > n) {
+            date->day = static_cast<std::uint8_t>(date->day - n);
+            return true;
+        }
+        const int moved = PreviousMonth(date);
+        if (moved == 0) return false;
+        n -= moved;
+    }
+    return true;
+}
+
+int CompareDates(const CalendarDate* first, const CalendarDate* second) {
+    if (!IsValidDate(first) || !IsValidDate(second)) return -100;
+    if (first->year != second->year) return first->year < second->year ? -1 : 1;
+    if (first->month != second->month) return first->month < second->month ? -1 : 1;
+    if (first->day != second->day) return first->day < second->day ? -1 : 1;
+    return 0;
+}
+
+bool IsLastDayOfYear(const CalendarDate* date) {
+    return IsValidDate(date) && date->month == 12 && date->day == DaysInMonth(date->year, 12);
+}
+
+const char* MonthAbbreviation(std::uint8_t month) {
+    return month >= 1 && month <= 12 ? kMonthAbbreviations[month] : nullptr;
+}
+
+const char* WeekdayAbbreviation(std::uint8_t weekday) {
+    return weekday <= 6 ? kWeekdayAbbreviations[weekday] : nullptr;
+}
+
+bool ParseMonthAbbreviation(const char* text, std::uint8_t* month) {
+    if (text == nullptr || month == nullptr || platform::lstrlenA(text) >= 4) return false;
+    for (std::uint8_t number = 1; number <= 12; ++number) {
+        if (platform::lstrcmpiA(text, kMonthAbbreviations[number]) == 0) {
+            *month = number;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ParseWeekdayAbbreviation(const char* text, std::uint8_t* weekday) {
+    if (text == nullptr || weekday == nullptr || platform::lstrlenA(text) >= 4) return false;
+    for (std::uint8_t number = 0; number <= 6; ++number) {
+        if (platform::lstrcmpiA(text, kWeekdayAbbreviations[number]) == 0) {
+            *weekday = number;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* FormatDate(const CalendarDate* date) {
+    if (!IsValidDate(date)) return nullptr;
+    platform::FormatText(formattedDate, sizeof formattedDate, "%s %d %s %ld",
+                         kWeekdayAbbreviations[DayOfWeek(date)], int{date->day},
+                         kMonthAbbreviations[date->month], long{date->year});
+    return formattedDate;
+}
+
+}  // namespace tamlo

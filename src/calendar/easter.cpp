@@ -1,1 +1,138 @@
-// Not yet written.
+// easter.cpp: Easter Sunday, the n-th weekday of a month and the date of
+// every anniversary entry in the year being processed.
+#include <cstddef>
+#include <cstdint>
+
+#include "calendar/calendar.h"
+#include "datafile/datafile.h"
+#include "run/run.h"
+
+namespace tamlo {
+namespace {
+
+constexpr std::int32_t kFirstYear = 1583;
+constexpr std::int32_t kLastYear = 65535;
+
+// Entries the table can hold, whatever its count claims.
+std::int32_t UsableCount(const EntryTable* entries) {
+    return entries->count < kEntrySlots ? entries->count : kEntrySlots;
+}
+
+}  // namespace
+
+bool EasterSunday(std::uint16_t year, CalendarDate* date) {
+    if (date == nullptr || year < kFirstYear) return false;
+    // The Gregorian computus through the golden number and the epact; every
+    // product stays below 350,000.
+    const std::int32_t y = year;
+    const std::int32_t golden = FloorMod(y, 19) + 1;
+    const std::int32_t century = FloorDiv(y, 100) + 1;
+    const std::int32_t solar = FloorDiv(3 * century, 4) - 12;
+    const std::int32_t lunar = FloorDiv(8 * century + 5, 25) - 5;
+    const std::int32_t sunday = FloorDiv(5 * y, 4) - solar - 10;
+    // From 9006 on the operand can be negative: only a floor remainder keeps
+    // the epact in 0..29 there.
+    std::int32_t epact = FloorMod(11 * golden + 20 + lunar - solar, 30);
+    if ((epact == 25 && golden > 11) || epact == 24) ++epact;
+    std::int32_t moon = 44 - epact;  // the full moon, as a day of March
+    if (moon < 21) moon += 30;
+    moon = moon + 7 - FloorMod(sunday + moon, 7);  // the Sunday after it
+    date->year = year;
+    if (moon > 31) {
+        date->month = 4;
+        date->day = static_cast<std::uint8_t>(moon - 31);
+    } else {
+        date->month = 3;
+        date->day = static_cast<std::uint8_t>(moon);
+    }
+    return IsValidDate(date) && DayOfWeek(date) == 0;
+}
+
+bool NthWeekdayOfMonth(std::uint16_t year, std::uint8_t month, char ordinal, std::uint8_t weekday,
+                       CalendarDate* date) {
+    if (date == nullptr) return false;
+    std::int32_t weeks = 0;
+    if (ordinal >= '1' && ordinal <= '4')
+        weeks = ordinal - '1';
+    else if (ordinal == 'L')
+        weeks = 4;  // the fifth, taken back a week below when the month lacks it
+    else
+        return false;
+    if (weekday > 6) return false;
+    date->year = year;
+    date->month = month;
+    date->day = 1;
+    if (!IsValidDate(date)) return false;
+    const std::int32_t first = FloorMod(std::int32_t{weekday} - DayOfWeek(date), 7);
+    if (!AddDays(first + 7 * weeks, date)) return false;
+    while (date->month != month)
+        if (!AddDays(-7, date)) return false;
+    return true;
+}
+
+bool ComputeEntryDates(RunContext* run, const TextTables* tables, EntryTable* entries) {
+    if (run == nullptr || tables == nullptr || entries == nullptr) return false;
+    // A year beyond 16 bits cannot be a date; fail as for one before 1583
+    // rather than computing some other year.
+    CalendarDate easter{};
+    if (run->startYear < kFirstYear || run->startYear > kLastYear ||
+        !EasterSunday(static_cast<std::uint16_t>(run->startYear), &easter)) {
+        ReportDateCalculationFailed(run);
+        return false;
+    }
+    const auto year = static_cast<std::uint16_t>(run->startYear);
+    const std::int32_t count = UsableCount(entries);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        const AnniversaryEntry& entry = entries->entries[slot];
+        CalendarDate& date = entries->dates[slot];
+        switch (entry.kind) {
+            case 'E':
+                date = easter;
+                if (!AddDays(entry.offset, &date)) {
+                    ReportDateCalculationFailed(run);
+                    return false;
+                }
+                break;
+            case 'F':
+                // Stored as given: a day the month lacks this year is simply not written.
+                date = CalendarDate{year, entry.month, entry.day};
+                break;
+            case 'V':
+                if (!NthWeekdayOfMonth(year, entry.month, entry.ordinal, entry.weekday, &date)) {
+                    ReportDateCalculationFailed(run);
+                    return false;
+                }
+                break;
+            default:
+                ReportWrongAnniversaryType(run, entry.kind);
+                return false;
+        }
+        TraceEntryDate(run, entries, i);
+    }
+    return true;
+}
+
+void TraceEntryDate(const RunContext* run, const EntryTable* entries, std::int32_t index) {
+    if (run == nullptr || entries == nullptr || !run->verbose) return;
+    if (index < 0 || index >= UsableCount(entries)) return;
+    const auto slot = static_cast<std::size_t>(index);
+    const char* name = entries->entries[slot].name;
+    const CalendarDate& date = entries->dates[slot];
+    if (IsValidDate(&date) && date.year == run->startYear) {
+        TraceVerbose(run, "Date for %s: %s", name, FormatDate(&date));
+        return;
+    }
+    const char* month = MonthAbbreviation(date.month);
+    if (month == nullptr) month = "";
+    // A full stop before the year marks a valid date of another year, a blank
+    // an invalid one.
+    if (IsValidDate(&date))
+        TraceVerbose(run, "Invalid date for %s: %ld %s.%ld - skipped", name, long{date.day}, month,
+                     long{date.year});
+    else
+        TraceVerbose(run, "Invalid date for %s: %ld %s %ld - skipped", name, long{date.day}, month,
+                     long{date.year});
+}
+
+}  // namespace tamlo

@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "calendar/calendar.h"
+#include "datafile/datafile.h"
+#include "platform/platform.h"
+#include "run/run.h"
+
+namespace tamlo {
+namespace {
+
+std::string Text(const CalendarDate& date) {
+    return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" +
+           std::to_string(date.day);
+}
+
+testing::AssertionResult HasDate(const CalendarDate& date, const CalendarDate& expected) {
+    if (date.year == expected.year && date.month == expected.month && date.day == expected.day)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << Text(date) << " instead of " << Text(expected);
+}
+
+// --- Easter Sunday ---------------------------------------------------------
+
+TEST(EasterSunday, FallsOnTheKnownDates) {
+    constexpr CalendarDate kEasters[] = {
+        {1583, 4, 10}, {1818, 3, 22}, {1886, 4, 25}, {1900, 4, 15}, {1954, 4, 18},
+        {1981, 4, 19}, {1997, 3, 30}, {2000, 4, 23}, {2008, 3, 23}, {2011, 4, 24},
+        {2019, 4, 21}, {2038, 4, 25}, {2285, 3, 22}, {9006, 4, 20}, {65535, 4, 7},
+    };
+    for (const CalendarDate& easter : kEasters) {
+        SCOPED_TRACE(easter.year);
+        CalendarDate date{};
+        EXPECT_TRUE(EasterSunday(easter.year, &date));
+        EXPECT_TRUE(HasDate(date, easter));
+    }
+    CalendarDate date{2000, 1, 1};
+    EXPECT_FALSE(EasterSunday(1582, &date));
+    EXPECT_FALSE(EasterSunday(0, &date));
+    EXPECT_TRUE(HasDate(date, {2000, 1, 1}));
+    EXPECT_FALSE(EasterSunday(2000, nullptr));
+}
+
+// The anonymous Gregorian algorithm (Meeus, Jones, Butcher): a second,
+// differently derived computus, all quantities non-negative.
+CalendarDate AnonymousGregorianEaster(std::int32_t year) {
+    const std::int32_t a = year % 19;
+    const std::int32_t b = year / 100;
+    const std::int32_t c = year % 100;
+    const std::int32_t d = b / 4;
+    const std::int32_t e = b % 4;
+    const std::int32_t f = (b + 8) / 25;
+    const std::int32_t g = (b - f + 1) / 3;
+    const std::int32_t h = (19 * a + b - d - g + 15) % 30;
+    const std::int32_t i = c / 4;
+    const std::int32_t k = c % 4;
+    const std::int32_t l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const std::int32_t m = (a + 11 * h + 22 * l) / 451;
+    const std::int32_t sum = h + l - 7 * m + 114;
+    return CalendarDate{static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(sum / 31),
+                        static_cast<std::uint8_t>(sum % 31 + 1)};
+}
+
+TEST(EasterSunday, AgreesWithTheAnonymousAlgorithmInEveryYear) {
+    for (std::int32_t year = 1583; year <= 65535; ++year) {
+        CalendarDate date{};
+        const bool ok = EasterSunday(static_cast<std::uint16_t>(year), &date);
+        const CalendarDate expected = AnonymousGregorianEaster(year);
+        const bool inSeason =
+            (date.month == 3 && date.day >= 22) || (date.month == 4 && date.day <= 25);
+        if (!ok || !HasDate(date, expected) || !inSeason || DayOfWeek(&date) != 0) {
+            ADD_FAILURE() << year << ": " << Text(date) << " (" << ok << "), expected "
+                          << Text(expected);
+            return;
+        }
+    }
+}
+
+// --- N-th weekday of a month -----------------------------------------------
+
+TEST(NthWeekdayOfMonth, FindsTheListedDays) {
+    struct Case {
+        std::uint16_t year;
+        std::uint8_t month;
+        char ordinal;
+        std::uint8_t weekday;
+        bool ok;
+        std::uint8_t day;
+    };
+    constexpr Case kCases[] = {
+        {1997, 5, '2', 0, true, 11},   {1997, 5, 'L', 1, true, 26},   {2000, 2, 'L', 5, true, 25},
+        {2000, 11, '4', 4, true, 23},  {1583, 1, '1', 6, true, 1},    {1583, 1, '1', 0, true, 2},
+        {1583, 1, 'L', 6, true, 29},   {2000, 2, 'L', 2, true, 29},   {1997, 3, 'L', 1, true, 31},
+        {65535, 12, 'L', 0, true, 29}, {65535, 12, 'L', 1, true, 30}, {65535, 12, 'L', 2, true, 31},
+        {65535, 12, '4', 6, true, 28}, {65535, 12, 'L', 3, false, 0}, {65535, 12, 'L', 6, false, 0},
+        {1582, 12, '1', 0, false, 0},  {2000, 13, '1', 0, false, 0},  {2000, 0, 'L', 0, false, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + " " + c.ordinal +
+                     " " + std::to_string(c.weekday));
+        CalendarDate date{};
+        EXPECT_EQ(NthWeekdayOfMonth(c.year, c.month, c.ordinal, c.weekday, &date), c.ok);
+        if (c.ok) {
+            EXPECT_TRUE(HasDate(date, {c.year, c.month, c.day}));
+        }
+    }
+    EXPECT_FALSE(NthWeekdayOfMonth(2000, 1, '1', 0, nullptr));
+}
+
+TEST(NthWeekdayOfMonth, StoresNothingForABadOrdinalOrWeekday) {
+    struct Case {
+        char ordinal;
+        std::uint8_t weekday;
+    };
+    constexpr Case kCases[] = {{'5', 0},  {'0', 0}, {'l', 0},  {'F', 1},
+                               {'\0', 1}, {'1', 7}, {'L', 255}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(1, c.ordinal) + " " + std::to_string(c.weekday));
+        CalendarDate date{1999, 9, 9};
+        EXPECT_FALSE(NthWeekdayOfMonth(2000, 5, c.ordinal, c.weekday, &date));
+        EXPECT_TRUE(HasDate(date, {1999, 9, 9}));
+    }
+}
+
+// Every ordinal and weekday of every month of some years, checked by what the
+// answer must be rather than how it is found.
+TEST(NthWeekdayOfMonth, GivesTheRightWeekInEveryMonth) {
+    constexpr std::int32_t kYearSpans[][2] = {
+        {1583, 1603}, {1896, 1904}, {1996, 2004}, {65500, 65535}};
+    constexpr char kOrdinals[] = {'1', '2', '3', '4', 'L'};
+    for (const auto& span : kYearSpans) {
+        for (std::int32_t y = span[0]; y <= span[1]; ++y) {
+            const auto year = static_cast<std::uint16_t>(y);
+            for (std::uint8_t month = 1; month <= 12; ++month) {
+                for (std::uint8_t weekday = 0; weekday <= 6; ++weekday) {
+                    for (int k = 0; k < 5; ++k) {
+                        const char ordinal = kOrdinals[k];
+                        CalendarDate date{};
+                        const bool ok = NthWeekdayOfMonth(year, month, ordinal, weekday, &date);
+                        // December 1, 65535 is a Sunday: a fifth Wednesday to
+                        // Saturday would lie in 65536.
+                        const bool shouldFail =
+                            year == 65535 && month == 12 && ordinal == 'L' && weekday >= 3;
+                        const int firstPossible =
+                            ordinal == 'L' ? DaysInMonth(year, month) - 6 : 1 + 7 * k;
+                        const bool right = ok && date.year == year && date.month == month &&
+                                           DayOfWeek(&date) == weekday &&
+                                           date.day >= firstPossible &&
+                                           date.day <= firstPossible + 6;
+                        if (shouldFail ? ok : !right) {
+                            ADD_FAILURE()
+                                << y << "-" << int{month} << " " << ordinal << " " << int{weekday}
+                                << ": " << Text(date) << " (" << ok << ")";
+                            return;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// --- Entry dates of a year -------------------------------------------------
+
+// Writes the console into a temporary file and reads it back.
+class ConsoleCapture {
+public:
+    explicit ConsoleCapture(RunContext* run) : run_(run) {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        path_ = std::filesystem::temp_directory_path() /
+                ("tamlo_calendar_" + std::string(test->name()) + "_" +
+                 std::to_string(std::random_device{}()) + ".txt");
+        run_->consoleOutput = platform::CreateFileA(path_.string().c_str());
+        EXPECT_NE(run_->consoleOutput, platform::kInvalidHandle) << path_;
+    }
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+    ~ConsoleCapture() {
+        Close();
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+
+    std::string Finish() {
+        Close();
+        std::ifstream file(path_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+private:
+    void Close() {
+        if (run_->consoleOutput != platform::kInvalidHandle)
+            (void)platform::CloseHandle(run_->consoleOutput);
+        run_->consoleOutput = platform::kInvalidHandle;
+    }
+
+    RunContext* run_;
+    std::filesystem::path path_;
+};
+
+template <typename Record>
+void Clear(Record* record) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    std::memset(record, 0, sizeof *record);
+}
+
+// The three run-long records are large: static, as in the program.
+class EntryDates : public testing::Test {
+protected:
+    void SetUp() override {
+        Clear(&run);
+        Clear(&tables);
+        Clear(&entries);
+        run.consoleOutput = platform::kInvalidHandle;
+        run.reportOutput = platform::kInvalidHandle;
+        run.verbose = true;
+    }
+
+    static AnniversaryEntry* Add(const char* name, char kind) {
+        AnniversaryEntry* entry = &entries.entries[static_cast<std::size_t>(entries.count++)];
+        std::strncpy(entry->name, name, sizeof entry->name - 1);
+        entry->kind = kind;
+        return entry;
+    }
+    static void AddEastern(const char* name, std::int32_t offset) {
+        Add(name, 'E')->offset = offset;
+    }
+    static void AddFixed(const char* name, std::uint8_t month, std::uint8_t day) {
+        AnniversaryEntry* entry = Add(name, 'F');
+        entry->month = month;
+        entry->day = day;
+    }
+    static void AddVariable(const char* name, char ordinal, std::uint8_t weekday,
+                            std::uint8_t month) {
+        AnniversaryEntry* entry = Add(name, 'V');
+        entry->ordinal = ordinal;
+        entry->weekday = weekday;
+        entry->month = month;
+    }
+    static const CalendarDate& DateOf(std::int32_t index) {
+        return entries.dates[static_cast<std::size_t>(index)];
+    }
+    static void SetDate(std::int32_t index, const CalendarDate& date) {
+        entries.dates[static_cast<std::size_t>(index)] = date;
+    }
+
+    static RunContext run;
+    static TextTables tables;
+    static EntryTable entries;
+};
+
+RunContext EntryDates::run;
+TextTables EntryDates::tables;
+EntryTable EntryDates::entries;
+
+TEST_F(EntryDates, TracesEachEntryOfTheYear) {
+    AddEastern("Good Friday", -2);
+    AddFixed("Birthday", 2, 29);
+    AddEastern("Late", 300);
+    run.startYear = 1997;
+    ConsoleCapture console(&run);
+    EXPECT_TRUE(ComputeEntryDates(&run, &tables, &entries));
+    EXPECT_EQ(console.Finish(),
+              "VERBOSE: Date for Good Friday: Fri 28 Mar 1997\r\n"
+              "VERBOSE: Invalid date for Birthday: 29 Feb 1997 - skipped\r\n"
+              "VERBOSE: Invalid date for Late: 24 Jan.1998 - skipped\r\n");
+    EXPECT_TRUE(HasDate(DateOf(0), {1997, 3, 28}));
+    EXPECT_TRUE(HasDate(DateOf(1), {1997, 2, 29}));  // kept as given, though invalid
+    EXPECT_TRUE(HasDate(DateOf(2), {1998, 1, 24}));
+}
+
+TEST_F(EntryDates, GivesEveryKindItsDate) {
+    AddEastern("Pentecost", 49);
+    AddEastern("Early", -100);
+    AddFixed("Birthday", 2, 29);
+    AddVariable("Mothers Day", '2', 0, 5);
+    AddVariable("Last Monday", 'L', 1, 5);
+    AddFixed("Never", 4, 31);
+    struct Case {
+        std::int32_t year;
+        CalendarDate dates[6];
+    };
+    constexpr Case kCases[] = {
+        {1997,
+         {{1997, 5, 18},
+          {1996, 12, 20},
+          {1997, 2, 29},
+          {1997, 5, 11},
+          {1997, 5, 26},
+          {1997, 4, 31}}},
+        {1996,
+         {{1996, 5, 26},
+          {1995, 12, 29},
+          {1996, 2, 29},
+          {1996, 5, 12},
+          {1996, 5, 27},
+          {1996, 4, 31}}},
+        {2000,
+         {{2000, 6, 11},
+          {2000, 1, 14},
+          {2000, 2, 29},
+          {2000, 5, 14},
+          {2000, 5, 29},
+          {2000, 4, 31}}},
+    };
+    run.verbose = false;
+    ConsoleCapture console(&run);
+    for (const Case& c : kCases) {  // one table, year after year, as a run uses it
+        SCOPED_TRACE(c.year);
+        run.startYear = c.year;
+        EXPECT_TRUE(ComputeEntryDates(&run, &tables, &entries));
+        for (std::int32_t i = 0; i < entries.count; ++i) {
+            SCOPED_TRACE(entries.entries[static_cast<std::size_t>(i)].name);
+            EXPECT_TRUE(HasDate(DateOf(i), c.dates[i]));
+        }
+    }
+    EXPECT_EQ(console.Finish(), "");  // no trace without verbose
+}
+
+TEST_F(EntryDates, TracesValidDatesOfOtherYearsWithAFullStop) {
+    AddEastern("Early", -100);
+    AddFixed("Leap Day", 2, 29);
+    AddVariable("Mothers Day", '2', 0, 5);
+    run.startYear = 1584;
+    ConsoleCapture console(&run);
+    EXPECT_TRUE(ComputeEntryDates(&run, &tables, &entries));
+    EXPECT_EQ(console.Finish(),
+              "VERBOSE: Invalid date for Early: 23 Dec.1583 - skipped\r\n"
+              "VERBOSE: Date for Leap Day: Wen 29 Feb 1584\r\n"
+              "VERBOSE: Date for Mothers Day: Sun 13 May 1584\r\n");
+}
+
+TEST_F(EntryDates, StopsAtAnEasternDateBeforeTheRange) {
+    AddFixed("New Year", 1, 1);
+    AddEastern("Early", -100);
+    AddFixed("Next", 1, 2);
+    SetDate(2, {1999, 9, 9});  // still last year's date after the failure
+    run.startYear = 1583;
+    ConsoleCapture console(&run);
+    EXPECT_FALSE(ComputeEntryDates(&run, &tables, &entries));
+    EXPECT_EQ(console.Finish(),
+              "VERBOSE: Date for New Year: Sat 1 Jan 1583\r\n"
+              "\r\nERROR: Date calculation failed\r\n");
+    EXPECT_TRUE(HasDate(DateOf(0), {1583, 1, 1}));
+    EXPECT_TRUE(HasDate(DateOf(2), {1999, 9, 9}));
+}
+
+TEST_F(EntryDates, FailsOnDatesBeyondTheLastYear) {
+    struct Case {
+        const char* name;
+        char kind;  // 'E' with offset, or 'V' last of weekday in December
+        std::int32_t value;
+        bool ok;
+        CalendarDate date;
+    };
+    constexpr Case kCases[] = {
+        {"Last Sunday", 'V', 0, true, {65535, 12, 29}},
+        {"Last Tuesday", 'V', 2, true, {65535, 12, 31}},
+        {"Last Wednesday", 'V', 3, false, {}},
+        {"Last Saturday", 'V', 6, false, {}},
+        {"Latest", 'E', 268, true, {65535, 12, 31}},
+        {"Too late", 'E', 269, false, {}},
+        {"Lowest offset", 'E', INT32_MIN, false, {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Clear(&entries);
+        if (c.kind == 'E')
+            AddEastern(c.name, c.value);
+        else
+            AddVariable(c.name, 'L', static_cast<std::uint8_t>(c.value), 12);
+        run.startYear = 65535;
+        run.verbose = false;
+        ConsoleCapture console(&run);
+        EXPECT_EQ(ComputeEntryDates(&run, &tables, &entries), c.ok);
+        EXPECT_EQ(console.Finish(), c.ok ? "" : "\r\nERROR: Date calculation failed\r\n");
+        if (c.ok) {
+            EXPECT_TRUE(HasDate(DateOf(0), c.date));
+        }
+    }
+}
+
+TEST_F(EntryDates, RejectsAnUnknownKind) {
+    AddFixed("Fine", 3, 1);
+    Add("Odd", 'X');
+    run.verbose = false;
+    run.startYear = 2000;
+    ConsoleCapture console(&run);
+    EXPECT_FALSE(ComputeEntryDates(&run, &tables, &entries));
+    EXPECT_EQ(console.Finish(), "\r\nERROR: Wrong anniversary type 'X'\r\n");
+    EXPECT_TRUE(HasDate(DateOf(0), {2000, 3, 1}));
+}
+
+TEST_F(EntryDates, FailsBeforeTheFirstEntryWithoutEaster) {
+    for (std::int32_t year : {1582, 0, 65536, -1}) {
+        SCOPED_TRACE(year);
+        Clear(&entries);
+        AddFixed("Fixed", 1, 1);
+        SetDate(0, {1999, 9, 9});
+        run.startYear = year;
+        ConsoleCapture console(&run);
+        EXPECT_FALSE(ComputeEntryDates(&run, &tables, &entries));
+        EXPECT_EQ(console.Finish(), "\r\nERROR: Date calculation failed\r\n");
+        EXPECT_TRUE(HasDate(DateOf(0), {1999, 9, 9}));
+    }
+}
+
+TEST_F(EntryDates, MissingRecordsFailSilently) {
+    AddFixed("Fixed", 1, 1);
+    run.startYear = 2000;
+    ConsoleCapture console(&run);
+    EXPECT_FALSE(ComputeEntryDates(nullptr, &tables, &entries));
+    EXPECT_FALSE(ComputeEntryDates(&run, nullptr, &entries));
+    EXPECT_FALSE(ComputeEntryDates(&run, &tables, nullptr));
+    TraceEntryDate(nullptr, &entries, 0);
+    TraceEntryDate(&run, nullptr, 0);
+    EXPECT_EQ(console.Finish(), "");
+}
+
+TEST_F(EntryDates, TracesOnlyEntriesOfTheTable) {
+    AddFixed("Fixed", 1, 1);
+    run.startYear = 2000;
+    ASSERT_TRUE(ComputeEntryDates(&run, &tables, &entries));
+    ConsoleCapture console(&run);
+    TraceEntryDate(&run, &entries, -1);
+    TraceEntryDate(&run, &entries, 1);
+    TraceEntryDate(&run, &entries, 0);
+    run.verbose = false;
+    TraceEntryDate(&run, &entries, 0);
+    EXPECT_EQ(console.Finish(), "VERBOSE: Date for Fixed: Sat 1 Jan 2000\r\n");
+}
+
+}  // namespace
+}  // namespace tamlo
