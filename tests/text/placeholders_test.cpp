@@ -12,17 +12,6 @@
 
 namespace tamlo {
 
-// Stand-in for the calendar's DayOfWeek while that is not yet linked into
-// this build; being weak, the calendar's own definition replaces it as soon as
-// it is there. Drop it then. It counts days its own way (Sakamoto's method).
-[[gnu::weak]] int DayOfWeek(const CalendarDate* date) {
-    if (date == nullptr || date->year < 1583 || date->month < 1 || date->month > 12) return 0;
-    constexpr int kMonthShift[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    const int year = date->year - (date->month < 3 ? 1 : 0);
-    return (year + year / 4 - year / 100 + year / 400 + kMonthShift[date->month - 1] + date->day) %
-           7;
-}
-
 namespace {
 
 constexpr std::uint32_t kLine = 260;
