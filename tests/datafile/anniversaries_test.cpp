@@ -33,40 +33,40 @@ constexpr GrammarCase kGrammar[] = {
     {" \tE\t:\t+0\t;x", nullptr, 'E', 0, 0, 0, 0, 0, "x"},
     {"E:2147483647;x", nullptr, 'E', 2147483647, 0, 0, 0, 0, "x"},
     {"E:-2147483647;", nullptr, 'E', -2147483647, 0, 0, 0, 0, ""},
-    {"E:-2147483648;x", "Invalid 2. parameter for X: '-2147483648'"},
-    {"E:1.5;x", "Invalid 2. parameter for X: '1.5'"},
-    {"E: ;x", "Invalid 2. parameter for X: ''"},
-    {"E:5 x", "Missing 1. seperator for X: ';'"},
+    {"E:-2147483648;x", "Invalid 2. parameter for X: '-2147483648'", 0, 0, 0, 0, 0, 0, ""},
+    {"E:1.5;x", "Invalid 2. parameter for X: '1.5'", 0, 0, 0, 0, 0, 0, ""},
+    {"E: ;x", "Invalid 2. parameter for X: ''", 0, 0, 0, 0, 0, 0, ""},
+    {"E:5 x", "Missing 1. seperator for X: ';'", 0, 0, 0, 0, 0, 0, ""},
     {"F: 31 : Apr ; x", nullptr, 'F', 0, 4, 31, 0, 0, " x"},
     {"F: 29 : Feb ; x", nullptr, 'F', 0, 2, 29, 0, 0, " x"},
     {"F:1:Jan;", nullptr, 'F', 0, 1, 1, 0, 0, ""},
     {"F: 24 : dec ; x", nullptr, 'F', 0, 12, 24, 0, 0, " x"},
     {"F: 1 : Jan ; a:b;c", nullptr, 'F', 0, 1, 1, 0, 0, " a:b;c"},
-    {"F: 0 : Jan ; x", "Invalid 2. parameter for X: '0'"},
-    {"F: 32 : Jan ; x", "Invalid 2. parameter for X: '32'"},
-    {"F: 24 : December ; x", "Invalid 3. parameter for X: 'December'"},
-    {"F: 30 Feb ; text", "Missing 2. seperator for X: ':'"},
-    {"F: 30 : Feb text", "Missing 1. seperator for X: ';'"},
+    {"F: 0 : Jan ; x", "Invalid 2. parameter for X: '0'", 0, 0, 0, 0, 0, 0, ""},
+    {"F: 32 : Jan ; x", "Invalid 2. parameter for X: '32'", 0, 0, 0, 0, 0, 0, ""},
+    {"F: 24 : December ; x", "Invalid 3. parameter for X: 'December'", 0, 0, 0, 0, 0, 0, ""},
+    {"F: 30 Feb ; text", "Missing 2. seperator for X: ':'", 0, 0, 0, 0, 0, 0, ""},
+    {"F: 30 : Feb text", "Missing 1. seperator for X: ';'", 0, 0, 0, 0, 0, 0, ""},
     // The separator after a bad day is found first, then the day is judged.
-    {"F: x1 : Feb text", "Invalid 2. parameter for X: 'x1'"},
+    {"F: x1 : Feb text", "Invalid 2. parameter for X: 'x1'", 0, 0, 0, 0, 0, 0, ""},
     {"V: 2 : Sun : May ; x", nullptr, 'V', 0, 5, 0, '2', 0, " x"},
     {"V:L:mon:may;x", nullptr, 'V', 0, 5, 0, 'L', 1, "x"},
     {"V: 2 : wen : May ; x", nullptr, 'V', 0, 5, 0, '2', 3, " x"},
-    {"V: l : Mon : May ; x", "Invalid 2. parameter for X: 'l'"},
-    {"V: 5 : Mon : May ; x", "Invalid 2. parameter for X: '5'"},
-    {"V: 12 : Mon : May ; x", "Invalid 2. parameter for X: '12'"},
-    {"V: 2 : Wed : May ; x", "Invalid 3. parameter for X: 'Wed'"},
-    {"V: 2 : Sun : Mai ; x", "Invalid 4. parameter for X: 'Mai'"},
-    {"V: 2 Sun May ; x", "Missing 2. seperator for X: ':'"},
-    {"V: 2 : Sun May ; x", "Missing 3. seperator for X: ':'"},
-    {"V: 2 : Sun : May x", "Missing 1. seperator for X: ';'"},
+    {"V: l : Mon : May ; x", "Invalid 2. parameter for X: 'l'", 0, 0, 0, 0, 0, 0, ""},
+    {"V: 5 : Mon : May ; x", "Invalid 2. parameter for X: '5'", 0, 0, 0, 0, 0, 0, ""},
+    {"V: 12 : Mon : May ; x", "Invalid 2. parameter for X: '12'", 0, 0, 0, 0, 0, 0, ""},
+    {"V: 2 : Wed : May ; x", "Invalid 3. parameter for X: 'Wed'", 0, 0, 0, 0, 0, 0, ""},
+    {"V: 2 : Sun : Mai ; x", "Invalid 4. parameter for X: 'Mai'", 0, 0, 0, 0, 0, 0, ""},
+    {"V: 2 Sun May ; x", "Missing 2. seperator for X: ':'", 0, 0, 0, 0, 0, 0, ""},
+    {"V: 2 : Sun May ; x", "Missing 3. seperator for X: ':'", 0, 0, 0, 0, 0, 0, ""},
+    {"V: 2 : Sun : May x", "Missing 1. seperator for X: ';'", 0, 0, 0, 0, 0, 0, ""},
     // A separator missing from the fields is found in the text instead.
-    {"V: 2 : Sun May ; note: see above", "Invalid 3. parameter for X: 'Sun May ; note'"},
-    {"f: 1 : Jan ; x", "Invalid 1. parameter for X: 'f'"},
-    {"EF: 1 : Jan ; x", "Invalid 1. parameter for X: 'EF'"},
-    {" : 1 : Jan ; x", "Invalid 1. parameter for X: ''"},
-    {"G: 1 ; x", "Invalid 1. parameter for X: 'G'"},
-    {"no separator", "Missing 1. seperator for X: ':'"},
+    {"V: 2 : Sun May ; note: see above", "Invalid 3. parameter for X: 'Sun May ; note'", 0, 0, 0, 0, 0, 0, ""},
+    {"f: 1 : Jan ; x", "Invalid 1. parameter for X: 'f'", 0, 0, 0, 0, 0, 0, ""},
+    {"EF: 1 : Jan ; x", "Invalid 1. parameter for X: 'EF'", 0, 0, 0, 0, 0, 0, ""},
+    {" : 1 : Jan ; x", "Invalid 1. parameter for X: ''", 0, 0, 0, 0, 0, 0, ""},
+    {"G: 1 ; x", "Invalid 1. parameter for X: 'G'", 0, 0, 0, 0, 0, 0, ""},
+    {"no separator", "Missing 1. seperator for X: ':'", 0, 0, 0, 0, 0, 0, ""},
 };
 
 TEST(ParseAnniversaryEntry, FollowsTheGrammarAndNamesTheFirstFault) {
@@ -90,9 +90,14 @@ TEST(ParseAnniversaryEntry, FollowsTheGrammarAndNamesTheFirstFault) {
         EXPECT_STREQ(entry.name, "X");
         EXPECT_EQ(entry.kind, c.kind);
         EXPECT_STREQ(entry.text, c.text);
-        if (c.kind == 'E') EXPECT_EQ(entry.offset, c.offset);
-        if (c.kind == 'F') EXPECT_EQ(entry.day, c.day);
-        if (c.kind != 'E') EXPECT_EQ(entry.month, c.month);
+        if (c.kind == 'E') {
+            EXPECT_EQ(entry.offset, c.offset);
+        } else {
+            EXPECT_EQ(entry.month, c.month);
+        }
+        if (c.kind == 'F') {
+            EXPECT_EQ(entry.day, c.day);
+        }
         if (c.kind == 'V') {
             EXPECT_EQ(entry.ordinal, c.ordinal);
             EXPECT_EQ(entry.weekday, c.weekday);
