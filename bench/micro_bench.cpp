@@ -31,9 +31,9 @@ void Set(char (&buffer)[N], const char* text) {
 
 void FillTables(std::int32_t variables) {
     std::memset(&tables, 0, sizeof tables);
-    constexpr const char* kMonths[12] = {"January", "February", "March",     "April",
-                                         "May",     "June",     "July",      "August",
-                                         "September", "October", "November", "December"};
+    constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
     constexpr const char* kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                           "Thursday", "Friday", "Saturday"};
     for (int m = 0; m < 12; ++m) Set(tables.monthNames[m], kMonths[m]);
@@ -105,8 +105,12 @@ void WalkOneYear(benchmark::State& state, bool literal) {
     UseLiteralPaths(false);
     (void)platform::CloseHandle(run.reportOutput);
 }
-void WalkYearScanningEveryDay(benchmark::State& state) { WalkOneYear(state, true); }
-void WalkYearByDayBuckets(benchmark::State& state) { WalkOneYear(state, false); }
+void WalkYearScanningEveryDay(benchmark::State& state) {
+    WalkOneYear(state, true);
+}
+void WalkYearByDayBuckets(benchmark::State& state) {
+    WalkOneYear(state, false);
+}
 BENCHMARK(WalkYearScanningEveryDay);
 BENCHMARK(WalkYearByDayBuckets);
 

@@ -8,7 +8,6 @@
 
 #include "calendar/calendar.h"
 #include "datafile/datafile.h"
-#include "platform/platform.h"
 #include "run/run.h"
 #include "text/text.h"
 
@@ -39,7 +38,8 @@ std::uint32_t HashName(const char* name, std::int32_t length) {
 }
 
 std::int32_t FindVariable(const VariableIndex* index, const char* name, std::int32_t length) {
-    for (std::uint32_t slot = HashName(name, length) % kHashSlots;; slot = (slot + 1) % kHashSlots) {
+    for (std::uint32_t slot = HashName(name, length) % kHashSlots;;
+         slot = (slot + 1) % kHashSlots) {
         const std::int32_t entry = index->slots[slot];
         if (entry == 0) return -1;
         const std::int32_t i = entry - 1;
@@ -49,20 +49,24 @@ std::int32_t FindVariable(const VariableIndex* index, const char* name, std::int
     }
 }
 
-// False when a placeholder is not '%', a name free of '%', '%', or two are
-// alike: then "occurs" is no longer "two neighbouring '%' around a name".
+// False when a name holds a '%' or two names are alike: then "occurs" is no
+// longer "two neighbouring '%' around a name".
 bool BuildVariableIndex(VariableIndex* index, const TextTables* tables, std::int32_t count) {
     std::memset(index->slots, 0, sizeof index->slots);
     index->count = count;
     for (std::int32_t i = 0; i < count; ++i) {
+        // What "%%%s%%" makes of a name of at most 39 characters, without the
+        // cost of formatting it for every template.
+        const char* name = tables->variables[static_cast<std::size_t>(i)].name;
+        const void* end = std::memchr(name, '\0', kNameSize);
+        if (end == nullptr) return false;
+        const auto nameLength = static_cast<std::int32_t>(static_cast<const char*>(end) - name);
+        if (std::memchr(name, '%', static_cast<std::size_t>(nameLength)) != nullptr) return false;
         char* placeholder = index->placeholders[i];
-        const std::int32_t length =
-            platform::FormatText(placeholder, kPlaceholderSize, "%%%s%%",
-                                 tables->variables[static_cast<std::size_t>(i)].name);
-        if (length < 2 || placeholder[length - 1] != '%') return false;
-        const std::int32_t nameLength = length - 2;
-        if (std::memchr(placeholder + 1, '%', static_cast<std::size_t>(nameLength)) != nullptr)
-            return false;
+        placeholder[0] = '%';
+        std::memcpy(placeholder + 1, name, static_cast<std::size_t>(nameLength));
+        placeholder[nameLength + 1] = '%';
+        placeholder[nameLength + 2] = '\0';
         if (FindVariable(index, placeholder + 1, nameLength) >= 0) return false;
         index->nameLengths[i] = nameLength;
         std::uint32_t slot = HashName(placeholder + 1, nameLength) % kHashSlots;
@@ -120,10 +124,9 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
-    {"%ct%", kCt, nullptr}, {"%cy%", kCy, nullptr}, {"%ys%", kYs, nullptr},
-    {"%yl%", kYl, nullptr}, {"%ms%", kMs, nullptr}, {"%mm%", kMm, nullptr},
-    {"%ml%", kMl, nullptr}, {"%ds%", kDs, nullptr}, {"%dl%", kDl, nullptr},
-    {"%w%", kW, nullptr},   {"%t%", -1, nullptr},   {"\\\\", -1, "\\"},
+    {"%ct%", kCt, nullptr}, {"%cy%", kCy, nullptr}, {"%ys%", kYs, nullptr}, {"%yl%", kYl, nullptr},
+    {"%ms%", kMs, nullptr}, {"%mm%", kMm, nullptr}, {"%ml%", kMl, nullptr}, {"%ds%", kDs, nullptr},
+    {"%dl%", kDl, nullptr}, {"%w%", kW, nullptr},   {"%t%", -1, nullptr},   {"\\\\", -1, "\\"},
     {"\\n", -1, "\r\n"},    {"\\t", -1, "\t"},      {"\\f", -1, "\t"},
 };
 static_assert(sizeof kSteps / sizeof kSteps[0] == 15);
@@ -179,6 +182,11 @@ bool PlanBuiltins(PreparedTemplate* prepared, const TextTables* tables) {
     for (const Step& step : kSteps) {
         const std::int32_t patternLength = static_cast<std::int32_t>(std::strlen(step.pattern));
         const char* text = step.text != nullptr ? step.text : prepared->title;
+        // Most patterns are not there at all: nothing to rewrite then.
+        bool present = false;
+        for (std::int32_t at = 0; at < count && !present; ++at)
+            present = MatchesAt(current, count, at, step.pattern);
+        if (!present) continue;
         std::int32_t written = 0;
         std::int32_t slots = 0;
         for (std::int32_t at = 0; at < count;) {
@@ -335,9 +343,11 @@ void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTab
     prepared->planned = PlanBuiltins(prepared, tables);
     if (!prepared->planned) return;
     for (std::int32_t m = 0; m < 12; ++m)
-        prepared->monthNameLengths[m] = static_cast<std::uint8_t>(strnlen(tables->monthNames[m], kNameSize));
+        prepared->monthNameLengths[m] =
+            static_cast<std::uint8_t>(strnlen(tables->monthNames[m], kNameSize));
     for (std::int32_t w = 0; w < 7; ++w)
-        prepared->weekdayNameLengths[w] = static_cast<std::uint8_t>(strnlen(tables->weekdayNames[w], kNameSize));
+        prepared->weekdayNameLengths[w] =
+            static_cast<std::uint8_t>(strnlen(tables->weekdayNames[w], kNameSize));
 }
 
 void FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uint32_t size,
@@ -354,8 +364,10 @@ void FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uin
     const char* values[kSlotKinds] = {counts[0], counts[1], year->shortYear, year->longYear};
     std::int32_t lengths[kSlotKinds] = {0, 0, 2, year->longYearLength};
     char small[4][32];
-    if (prepared->kindCounts[kCt] != 0) lengths[kCt] = FormatNumber(run->totalLineCount, 1, counts[0]);
-    if (prepared->kindCounts[kCy] != 0) lengths[kCy] = FormatNumber(run->yearLineCount, 1, counts[1]);
+    if (prepared->kindCounts[kCt] != 0)
+        lengths[kCt] = FormatNumber(run->totalLineCount, 1, counts[0]);
+    if (prepared->kindCounts[kCy] != 0)
+        lengths[kCy] = FormatNumber(run->yearLineCount, 1, counts[1]);
     lengths[kMs] = FormatSmall(date.month, false, small[0]);
     lengths[kMm] = FormatSmall(date.month, true, small[1]);
     lengths[kDs] = FormatSmall(date.day, false, small[2]);

@@ -56,7 +56,6 @@ void SubstituteVariablesSparse(char* text, std::uint32_t size, const TextTables*
 // replaced; otherwise the text behind the last occurrence is cut to fit.
 void ReplaceAll(char* text, const char* pattern, const char* replacement, std::uint32_t size);
 
-
 // --- Prepared templates -------------------------------------------------------
 // A template used for many lines is read once: its variable stage done, and its
 // built-in stage planned as literal pieces between value slots (numbers, month

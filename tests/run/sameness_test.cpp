@@ -2,10 +2,9 @@
 // prepared templates and once with the literal reference: console, report
 // and exit status must agree byte for byte.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +18,14 @@
 namespace tamlo {
 
 namespace {
+
+// A text and what follows it; built by appending, which keeps GCC's
+// -Wrestrict quiet where "text" + string would not.
+std::string Joined(const char* text, const std::string& rest) {
+    std::string joined(text);
+    joined += rest;
+    return joined;
+}
 
 using testing::ReadBytes;
 using testing::TempFolder;
@@ -39,7 +46,7 @@ Outcome RunInChild(const TempFolder& folder, const std::vector<std::string>& arg
     const std::string reportFile = folder.File("report.txt");
     std::vector<std::string> all = {"tamlo"};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    if (toFile) all.push_back("/o" + reportFile);
+    if (toFile) all.push_back(Joined("/o", reportFile));
     const pid_t child = ::fork();
     if (child == 0) {
         const int fd = ::open(consoleFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -86,7 +93,7 @@ public:
     }
 
     std::string Name(std::int32_t index) {
-        std::string name = "N" + std::to_string(index);
+        std::string name = Joined("N", std::to_string(index));
         if (OneIn(3)) name += Text(2);
         return name.substr(0, 30);
     }
@@ -94,13 +101,14 @@ public:
     std::string Entry() {
         switch (Below(3)) {
             case 0:
-                return "F: " + std::to_string(OneIn(8) ? 29 + Below(3) : 1 + Below(28)) + " : " +
-                       kMonths[Below(12)];
+                return Joined("F: ", std::to_string(OneIn(8) ? 29 + Below(3) : 1 + Below(28))) +
+                       " : " + kMonths[Below(12)];
             case 1:
                 return std::string("V: ") + "1234L"[Below(5)] + " : " + kWeekdays[Below(7)] +
                        " : " + kMonths[Below(12)];
             default:
-                return "E: " + std::to_string(OneIn(10) ? Below(2000000) - 1000000 : Below(400) - 100);
+                return Joined(
+                    "E: ", std::to_string(OneIn(10) ? Below(2000000) - 1000000 : Below(400) - 100));
         }
     }
 
@@ -116,9 +124,11 @@ public:
         ini += "[Months and Weekdays]\r\n";
         constexpr const char* kOdd[] = {"%dl%", "d", "\\n", "t%", "%w%x", "nacht", "Ma\\\\i"};
         for (const char* month : kMonths)
-            ini += std::string(month) + "=" + (OneIn(8) ? kOdd[Below(7)] : month + std::string("ember")) + "\r\n";
+            ini += std::string(month) + "=" +
+                   (OneIn(8) ? kOdd[Below(7)] : month + std::string("ember")) + "\r\n";
         for (const char* weekday : kWeekdays)
-            ini += std::string(weekday) + "=" + (OneIn(8) ? kOdd[Below(7)] : weekday + std::string("day")) + "\r\n";
+            ini += std::string(weekday) + "=" +
+                   (OneIn(8) ? kOdd[Below(7)] : weekday + std::string("day")) + "\r\n";
         ini += "[Headers and Footers]\r\n";
         for (const char* key : {"H1", "H2", "F2", "F1"})
             if (!OneIn(5)) ini += std::string(key) + "=" + Text(5) + "\\n\r\n";
@@ -129,7 +139,8 @@ public:
         if (OneIn(20)) names[1] = names[0];
         for (std::int32_t i = Below(6); i > 0; --i) {
             const std::string value = Text(4);
-            ini += names[static_cast<std::size_t>(i)] + "=" + (value.empty() ? "=" : value) + "\r\n";
+            ini +=
+                names[static_cast<std::size_t>(i)] + "=" + (value.empty() ? "=" : value) + "\r\n";
         }
         return ini;
     }
@@ -140,7 +151,7 @@ public:
         if (OneIn(6)) start = 65535 - Below(4);
         std::int32_t count = 1 + Below(4);
         if (start + count - 1 > 65535) count = 65535 - start + 1;
-        return {"/s" + std::to_string(start), "/c" + std::to_string(count)};
+        return {Joined("/s", std::to_string(start)), Joined("/c", std::to_string(count))};
     }
 
 private:
@@ -162,8 +173,9 @@ TEST(Sameness, RandomDataFilesGiveTheSameRunBothWays) {
         for (const std::string& part : random.Range()) arguments.push_back(part);
         if (random.OneIn(2)) arguments.push_back("/v");
         const bool toFile = random.OneIn(2);
-        SCOPED_TRACE(::testing::Message() << "round " << round << " " << arguments[1] << " "
-                                        << arguments[2] << "\n" << ini);
+        SCOPED_TRACE(::testing::Message()
+                     << "round " << round << " " << arguments[1] << " " << arguments[2] << "\n"
+                     << ini);
         const Outcome literal = RunInChild(folder, arguments, true, toFile);
         const Outcome fast = RunInChild(folder, arguments, false, toFile);
         ASSERT_EQ(fast.status, literal.status);

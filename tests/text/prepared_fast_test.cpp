@@ -16,6 +16,14 @@ namespace tamlo {
 
 namespace {
 
+// A text and what follows it; built by appending, which keeps GCC's
+// -Wrestrict quiet where "text" + string would not.
+std::string Joined(const char* text, const std::string& rest) {
+    std::string joined(text);
+    joined += rest;
+    return joined;
+}
+
 constexpr std::uint32_t kLine = 260;
 
 TextTables tables;
@@ -47,15 +55,32 @@ public:
         std::string text;
         const std::int32_t count = Below(tokens + 1);
         for (std::int32_t i = 0; i < count; ++i) {
-            if (padding > 0 && OneIn(6)) text += std::string(static_cast<std::size_t>(Below(padding) + 1), 'x');
+            if (padding > 0 && OneIn(6))
+                text += std::string(static_cast<std::size_t>(Below(padding) + 1), 'x');
             text += kTokens[Below(static_cast<std::int32_t>(std::size(kTokens)))];
         }
         return text;
     }
     std::string Name() {
-        constexpr const char* kNames[] = {"January", "Mo", "x", "", "d", "ds", "t", "nacht",
-                                          "fri", "Tue\\n", "%t%", "%dl%", "%w%", "%ds%x",
-                                          "\\\\", "März", "%", "s%", "abcdefghijklmnopqrstuvwxyz0123456789ABC"};
+        constexpr const char* kNames[] = {"January",
+                                          "Mo",
+                                          "x",
+                                          "",
+                                          "d",
+                                          "ds",
+                                          "t",
+                                          "nacht",
+                                          "fri",
+                                          "Tue\\n",
+                                          "%t%",
+                                          "%dl%",
+                                          "%w%",
+                                          "%ds%x",
+                                          "\\\\",
+                                          "März",
+                                          "%",
+                                          "s%",
+                                          "abcdefghijklmnopqrstuvwxyz0123456789ABC"};
         if (OneIn(3)) return Text(3, 8);
         return kNames[Below(static_cast<std::int32_t>(std::size(kNames)))];
     }
@@ -66,23 +91,25 @@ private:
 
 void RandomTables(Random* random, bool plainNames) {
     std::memset(&tables, 0, sizeof tables);
-    constexpr const char* kMonths[12] = {"January", "February", "March",     "April",
-                                         "May",     "June",     "July",      "August",
-                                         "September", "October", "November", "December"};
+    constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
     constexpr const char* kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                           "Thursday", "Friday", "Saturday"};
     for (int m = 0; m < 12; ++m)
         Set(tables.monthNames[m], plainNames || !random->OneIn(4) ? kMonths[m] : random->Name());
     for (int w = 0; w < 7; ++w)
-        Set(tables.weekdayNames[w], plainNames || !random->OneIn(4) ? kWeekdays[w] : random->Name());
+        Set(tables.weekdayNames[w],
+            plainNames || !random->OneIn(4) ? kWeekdays[w] : random->Name());
     tables.variableCount = random->Below(5);
     constexpr const char* kVariableNames[] = {"v0", "v1", "v2", "dl", "t", "V0", "v"};
     for (std::int32_t i = 0; i < tables.variableCount; ++i) {
         Variable& variable = tables.variables[static_cast<std::size_t>(i)];
         // Names may repeat and clash with built-ins: the literal passes decide.
-        Set(variable.name, kVariableNames[random->Below(static_cast<std::int32_t>(std::size(kVariableNames)))]);
+        Set(variable.name,
+            kVariableNames[random->Below(static_cast<std::int32_t>(std::size(kVariableNames)))]);
         std::string value = random->Text(4, random->OneIn(5) ? 250 : 20);
-        if (value.empty()) value = "=";
+        if (value.empty()) value.push_back('=');
         Set(variable.value, value);
     }
 }
@@ -91,7 +118,8 @@ void RandomDay(Random* random) {
     const auto year = static_cast<std::uint16_t>(random->OneIn(4) ? 1583 + random->Below(63953)
                                                                   : 1990 + random->Below(40));
     const auto month = static_cast<std::uint8_t>(1 + random->Below(12));
-    run.currentDate = {year, month, static_cast<std::uint8_t>(1 + random->Below(DaysInMonth(year, month)))};
+    run.currentDate = {year, month,
+                       static_cast<std::uint8_t>(1 + random->Below(DaysInMonth(year, month)))};
     const std::int32_t scale = random->OneIn(3) ? 100000000 : 1000;
     run.totalLineCount = random->Below(scale);
     run.yearLineCount = random->Below(scale);
@@ -137,14 +165,17 @@ TEST(PreparedVariables, ManyVariablesFillLikeTheirPasses) {
         tables.variableCount = kMaxVariables;
         for (std::int32_t i = 0; i < kMaxVariables; ++i) {
             Variable& variable = tables.variables[static_cast<std::size_t>(i)];
-            Set(variable.name, "n" + std::to_string(i));
-            std::string value = "<" + std::to_string(i);
-            for (int k = random.Below(3); k > 0; --k) value += "%n" + std::to_string(random.Below(kMaxVariables)) + "%";
-            if (random.OneIn(10)) value += std::string(static_cast<std::size_t>(random.Below(120)), 'y');
+            Set(variable.name, Joined("n", std::to_string(i)));
+            std::string value = Joined("<", std::to_string(i));
+            for (int k = random.Below(3); k > 0; --k)
+                value += Joined("%n", std::to_string(random.Below(kMaxVariables))) + "%";
+            if (random.OneIn(10))
+                value += std::string(static_cast<std::size_t>(random.Below(120)), 'y');
             Set(variable.value, value + ">");
         }
         std::string text;
-        for (int k = random.Below(6); k >= 0; --k) text += "%n" + std::to_string(random.Below(kMaxVariables)) + "% ";
+        for (int k = random.Below(6); k >= 0; --k)
+            text += Joined("%n", std::to_string(random.Below(kMaxVariables))) + "% ";
         SCOPED_TRACE(text);
         char literal[kLine];
         char sparse[kLine];
@@ -167,10 +198,10 @@ TEST(PreparedTemplate, FillsEveryLineLikeTheLiteralPasses) {
         planned += prepared.planned ? 1 : 0;
         for (int day = 0; day < 4; ++day) {
             RandomDay(&random);
-            SCOPED_TRACE(testing::Message() << "round " << round << ": [" << text << "] title ["
-                                            << title << "] " << run.currentDate.year << "-"
-                                            << int{run.currentDate.month} << "-"
-                                            << int{run.currentDate.day});
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << ": [" << text << "] title [" << title << "] "
+                         << run.currentDate.year << "-" << int{run.currentDate.month} << "-"
+                         << int{run.currentDate.day});
             ASSERT_EQ(Fast(), Literal(text, title.c_str()));
         }
     }
