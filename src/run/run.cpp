@@ -1,6 +1,10 @@
 // run.cpp: the run sequence and the walk over the days of each year.
 #include "run/run.h"
 
+#include <bit>
+#include <cstdint>
+#include <iterator>
+
 #include "cli/cli.h"
 #include "datafile/datafile.h"
 #include "text/text.h"
@@ -13,20 +17,19 @@ RunContext runContext;
 TextTables textTables;
 EntryTable entryTable;
 
-int RunStages(int argc, char** argv, RunContext* run, TextTables* tables, EntryTable* entries) {
-    if (!ParseCommandLine(argc, argv, run)) return 1;
-    if (!ReadTextTables(run, tables)) return 2;
-    if (!ReadAnniversaries(run, entries)) return 3;
-    WriteTemplateLine(TemplateKind::kH1, run, tables, entries);
-    while (run->yearCount > 0) {
-        if (!ComputeEntryDates(run, tables, entries)) return 4;
-        if (!WalkYear(run, tables, entries)) return 5;
-        ++run->startYear;
-        --run->yearCount;
-    }
-    WriteTemplateLine(TemplateKind::kF1, run, tables, entries);
-    return 0;
-}
+// Every template of the run made ready once, after the tables are read; used
+// only for the run's own records, which stay unchanged from then on.
+bool literalPaths = false;
+bool walkPrepared = false;
+PreparedTemplate preparedEntries[kEntrySlots];
+PreparedTemplate preparedTemplates[4];  // by TemplateKind
+
+// One year's entries by day: each day's entries chained in table order.
+constexpr std::int32_t kYearDays = 366;
+std::uint64_t busyDays[(kYearDays + 63) / 64];
+std::int16_t firstOnDay[kYearDays];
+std::int16_t lastOnDay[kYearDays];
+std::int16_t nextOnDay[kEntrySlots];
 
 const char* TemplateText(TemplateKind kind, const TextTables* tables) {
     switch (kind) {
@@ -36,6 +39,110 @@ const char* TemplateText(TemplateKind kind, const TextTables* tables) {
         case TemplateKind::kF2: return tables->F2;
     }
     return "";
+}
+
+bool UsesPrepared(const TextTables* tables, const EntryTable* entries) {
+    return walkPrepared && tables == &textTables && entries == &entryTable;
+}
+
+void PrepareWalk(const TextTables* tables, const EntryTable* entries) {
+    if (literalPaths) return;
+    const std::int32_t count = entries->count < kEntrySlots ? entries->count : kEntrySlots;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
+        PrepareTemplate(&preparedEntries[i], entry.text, tables, entry.name);
+    }
+    constexpr TemplateKind kKinds[] = {TemplateKind::kH1, TemplateKind::kH2, TemplateKind::kF1,
+                                       TemplateKind::kF2};
+    for (TemplateKind kind : kKinds)
+        PrepareTemplate(&preparedTemplates[static_cast<int>(kind)], TemplateText(kind, tables),
+                        tables, "");
+    walkPrepared = true;
+}
+
+void TraceDateFound(const RunContext* run, const EntryTable* entries, std::int32_t index) {
+    if (!run->verbose) return;
+    TraceVerbose(run, "Date found for %s: Index = %ld; Title = %s", FormatDate(&run->currentDate),
+                 static_cast<long>(index), entries->entries[static_cast<std::size_t>(index)].name);
+}
+
+// The reference walk: every day of the year, the whole table scanned each day.
+bool WalkEveryDay(RunContext* run, const TextTables* tables, const EntryTable* entries) {
+    for (;;) {
+        for (std::int32_t index = 0; FindNextEntryOnDate(&index, run, tables, entries); ++index) {
+            // Both counters rise first, so the line being written sees itself counted.
+            ++run->yearLineCount;
+            ++run->totalLineCount;
+            WriteEntryLine(index, run, tables, entries);
+        }
+        if (IsLastDayOfYear(&run->currentDate)) {
+            WriteTemplateLine(TemplateKind::kF2, run, tables, entries);
+            return true;
+        }
+        if (!AddDays(1, &run->currentDate)) {
+            ReportDateCalculationFailed(run);
+            return false;
+        }
+    }
+}
+
+// The same walk visiting only the days that hold entries: each entry is put
+// on its day once, and a day's entries keep their table order. From a valid
+// January 1 every step up to December 31 succeeds, so no failure is lost.
+bool WalkBusyDays(RunContext* run, const TextTables* tables, const EntryTable* entries) {
+    const auto year = static_cast<std::uint16_t>(run->startYear);
+    std::int32_t count = entries->count < kEntrySlots ? entries->count : kEntrySlots;
+    if (count < 0) count = 0;
+    for (std::uint64_t& word : busyDays) word = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const CalendarDate& date = entries->dates[static_cast<std::size_t>(i)];
+        // What CompareDates would never call equal to a day of this year.
+        if (!IsValidDate(&date) || date.year != year) continue;
+        const std::int32_t day = DaysBeforeMonth(date.year, date.month) + date.day - 1;  // 0..365
+        std::uint64_t& word = busyDays[day / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (day % 64);
+        if ((word & bit) == 0) {
+            word |= bit;
+            firstOnDay[day] = static_cast<std::int16_t>(i);
+        } else {
+            nextOnDay[lastOnDay[day]] = static_cast<std::int16_t>(i);
+        }
+        lastOnDay[day] = static_cast<std::int16_t>(i);
+        nextOnDay[i] = -1;
+    }
+    for (std::int32_t w = 0; w < static_cast<std::int32_t>(std::size(busyDays)); ++w) {
+        for (std::uint64_t bits = busyDays[w]; bits != 0; bits &= bits - 1) {
+            const std::int32_t day = w * 64 + std::countr_zero(bits);
+            std::int32_t index = firstOnDay[day];
+            run->currentDate = entries->dates[static_cast<std::size_t>(index)];
+            for (; index >= 0; index = nextOnDay[index]) {
+                TraceDateFound(run, entries, index);
+                ++run->yearLineCount;
+                ++run->totalLineCount;
+                WriteEntryLine(index, run, tables, entries);
+            }
+        }
+    }
+    run->currentDate = CalendarDate{year, 12, 31};
+    WriteTemplateLine(TemplateKind::kF2, run, tables, entries);
+    return true;
+}
+
+int RunStages(int argc, char** argv, RunContext* run, TextTables* tables, EntryTable* entries) {
+    walkPrepared = false;
+    if (!ParseCommandLine(argc, argv, run)) return 1;
+    if (!ReadTextTables(run, tables)) return 2;
+    if (!ReadAnniversaries(run, entries)) return 3;
+    PrepareWalk(tables, entries);
+    WriteTemplateLine(TemplateKind::kH1, run, tables, entries);
+    while (run->yearCount > 0) {
+        if (!ComputeEntryDates(run, tables, entries)) return 4;
+        if (!WalkYear(run, tables, entries)) return 5;
+        ++run->startYear;
+        --run->yearCount;
+    }
+    WriteTemplateLine(TemplateKind::kF1, run, tables, entries);
+    return 0;
 }
 
 }  // namespace
@@ -64,22 +171,7 @@ bool WalkYear(RunContext* run, const TextTables* tables, const EntryTable* entri
         return false;
     }
     WriteTemplateLine(TemplateKind::kH2, run, tables, entries);
-    for (;;) {
-        for (std::int32_t index = 0; FindNextEntryOnDate(&index, run, tables, entries); ++index) {
-            // Both counters rise first, so the line being written sees itself counted.
-            ++run->yearLineCount;
-            ++run->totalLineCount;
-            WriteEntryLine(index, run, tables, entries);
-        }
-        if (IsLastDayOfYear(&run->currentDate)) {
-            WriteTemplateLine(TemplateKind::kF2, run, tables, entries);
-            return true;
-        }
-        if (!AddDays(1, &run->currentDate)) {
-            ReportDateCalculationFailed(run);
-            return false;
-        }
-    }
+    return literalPaths ? WalkEveryDay(run, tables, entries) : WalkBusyDays(run, tables, entries);
 }
 
 bool FindNextEntryOnDate(std::int32_t* index, const RunContext* run, const TextTables* tables,
@@ -89,11 +181,7 @@ bool FindNextEntryOnDate(std::int32_t* index, const RunContext* run, const TextT
     while (CompareDates(&run->currentDate, &entries->dates[static_cast<std::size_t>(*index)]) != 0) {
         if (++*index >= entries->count) return false;
     }
-    if (run->verbose) {
-        TraceVerbose(run, "Date found for %s: Index = %ld; Title = %s",
-                     FormatDate(&run->currentDate), static_cast<long>(*index),
-                     entries->entries[static_cast<std::size_t>(*index)].name);
-    }
+    TraceDateFound(run, entries, *index);
     return true;
 }
 
@@ -103,8 +191,12 @@ void WriteEntryLine(std::int32_t index, RunContext* run, const TextTables* table
     if (index < 0 || index >= entries->count) return;
     const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(index)];
     char line[kTextSize];
-    CopyBounded(line, entry.text, sizeof line);
-    SubstitutePlaceholders(line, sizeof line, run, tables, entry.name);
+    if (UsesPrepared(tables, entries)) {
+        FillPreparedTemplate(&preparedEntries[index], line, sizeof line, run, tables);
+    } else {
+        CopyBounded(line, entry.text, sizeof line);
+        SubstitutePlaceholders(line, sizeof line, run, tables, entry.name);
+    }
     WriteReportText(run, line);
 }
 
@@ -114,10 +206,17 @@ void WriteTemplateLine(TemplateKind kind, RunContext* run, const TextTables* tab
     const char* text = TemplateText(kind, tables);
     if (platform::lstrlenA(text) == 0) return;
     char line[kTextSize];
-    CopyBounded(line, text, sizeof line);
-    SubstitutePlaceholders(line, sizeof line, run, tables, "");
+    if (UsesPrepared(tables, entries)) {
+        FillPreparedTemplate(&preparedTemplates[static_cast<int>(kind)], line, sizeof line, run,
+                             tables);
+    } else {
+        CopyBounded(line, text, sizeof line);
+        SubstitutePlaceholders(line, sizeof line, run, tables, "");
+    }
     WriteReportText(run, line);
 }
+
+void UseLiteralPaths(bool literal) { literalPaths = literal; }
 
 void CloseReportOutput(RunContext* run) {
     if (run == nullptr || run->reportOutput == platform::kInvalidHandle) return;

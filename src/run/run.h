@@ -54,6 +54,10 @@ void WriteTemplateLine(TemplateKind kind, RunContext* run, const TextTables* tab
                        const EntryTable* entries);
 // Closes the output file if one is open; safe to call when none is.
 void CloseReportOutput(RunContext* run);
+// For the tests that hold the fast paths against the reference: with true,
+// later runs scan the entry table every day and fill every line with the
+// literal passes, as the run's rules read.
+void UseLiteralPaths(bool literal);
 
 // --- Output channels ---------------------------------------------------------
 

@@ -26,10 +26,25 @@ struct Replacement {
     const char* text;
 };
 
-void FillVariables(char* text, std::uint32_t size, const TextTables* tables) {
+std::int32_t VariableCount(const TextTables* tables) {
     std::int32_t count = tables->variableCount;
     if (count < 0) count = 0;
     if (count > kVariableSlots) count = kVariableSlots;  // never read past the slots
+    return count;
+}
+
+}  // namespace
+
+void SubstitutePlaceholders(char* text, std::uint32_t size, const RunContext* run,
+                            const TextTables* tables, const char* title) {
+    if (text == nullptr || run == nullptr || tables == nullptr || title == nullptr) return;
+    SubstituteVariables(text, size, tables);
+    SubstituteBuiltins(text, size, run, tables, title);
+}
+
+void SubstituteVariables(char* text, std::uint32_t size, const TextTables* tables) {
+    if (text == nullptr || tables == nullptr) return;
+    const std::int32_t count = VariableCount(tables);
     // Pass p applies the variables count-1-p down to 0, so a value may refer
     // to any variable before it in the table; it is filled later in the pass.
     for (std::int32_t pass = 0; pass < count; ++pass) {
@@ -42,14 +57,9 @@ void FillVariables(char* text, std::uint32_t size, const TextTables* tables) {
     }
 }
 
-}  // namespace
-
-void SubstitutePlaceholders(char* text, std::uint32_t size, const RunContext* run,
-                            const TextTables* tables, const char* title) {
+void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
+                        const TextTables* tables, const char* title) {
     if (text == nullptr || run == nullptr || tables == nullptr || title == nullptr) return;
-
-    FillVariables(text, size, tables);
-
     const CalendarDate& date = run->currentDate;
     char totalCount[kNumberSize];
     char yearCount[kNumberSize];

@@ -42,9 +42,52 @@ char* TrimBlanks(char* text);
 // place. The text never grows beyond 259 characters nor beyond size - 1.
 void SubstitutePlaceholders(char* text, std::uint32_t size, const RunContext* run,
                             const TextTables* tables, const char* title);
+// The two stages of SubstitutePlaceholders, each the literal reference: the
+// user variables in their passes, then the built-ins, the title and escapes.
+void SubstituteVariables(char* text, std::uint32_t size, const TextTables* tables);
+void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
+                        const TextTables* tables, const char* title);
+// The same result as SubstituteVariables, skipping every replacement whose
+// placeholder does not occur in the text at that moment. Falls back to the
+// passes themselves when a variable name would make that test unsound.
+void SubstituteVariablesSparse(char* text, std::uint32_t size, const TextTables* tables);
 // Replaces every occurrence of pattern, left to right, without overlap. When an
 // occurrence's replacement would not fit into 259 characters no occurrence is
 // replaced; otherwise the text behind the last occurrence is cut to fit.
 void ReplaceAll(char* text, const char* pattern, const char* replacement, std::uint32_t size);
+
+// --- Prepared templates -------------------------------------------------------
+// A template used for many lines is read once: its variable stage done, and its
+// built-in stage planned as literal pieces between value slots (numbers, month
+// and weekday names). A line that could come near 259 characters, or a template
+// whose names may interact with their neighbours, takes the literal stage.
+
+inline constexpr std::uint32_t kPreparedTextSize = 260;
+inline constexpr std::int32_t kPreparedSlots = 64;
+inline constexpr std::int32_t kSlotKinds = 10;  // %ct% %cy% %ys% %yl% %ms% %mm% %ml% %ds% %dl% %w%
+
+struct PreparedTemplate {
+    char filled[kPreparedTextSize];  // the template after the variable stage
+    const char* title;               // the value of "%t%", kept by pointer
+    bool planned;                    // false: every line takes the literal stage
+    std::uint16_t fixedLength;       // most characters any step leaves outside the slots
+    std::int32_t slotCount;
+    std::uint8_t kindCounts[kSlotKinds];
+    std::uint8_t slotKinds[kPreparedSlots];
+    std::uint16_t pieceEnds[kPreparedSlots + 1];  // end of the piece before each slot, and last
+    char pieces[kPreparedTextSize + 16];          // the literal text between the slots
+    std::uint8_t monthNameLengths[12];            // set when the names stand in slots
+    std::uint8_t weekdayNameLengths[7];
+};
+
+// Prepares text (a template of at most 259 characters) with the title for
+// "%t%". The month and weekday names and variables of tables must stay as
+// they are while the prepared template is used.
+void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTables* tables,
+                     const char* title);
+// Fills a line from a prepared template: byte for byte what CopyBounded of the
+// template into the line and SubstitutePlaceholders would give.
+void FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uint32_t size,
+                          const RunContext* run, const TextTables* tables);
 
 }  // namespace tamlo

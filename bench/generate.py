@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Writes the data files of the benchmark workloads.
+
+    generate.py realistic|wide|offsets FILE
+
+Each workload is fixed (no randomness), so every run measures the same work.
+"""
+import sys
+
+MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+WEEKDAYS = ["Sun", "Mon", "Tue", "Wen", "Thu", "Fri", "Sat"]
+MONTH_NAMES = ["January", "February", "March", "April", "May", "June", "July", "August",
+               "September", "October", "November", "December"]
+WEEKDAY_NAMES = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
+
+
+def names_section():
+    lines = ["[Months and Weekdays]"]
+    lines += [f"{key}={name}" for key, name in zip(MONTHS, MONTH_NAMES)]
+    lines += [f"{key}={name}" for key, name in zip(WEEKDAYS, WEEKDAY_NAMES)]
+    return lines
+
+
+def realistic():
+    line = "%dl%.%mm%.%yl% %w% %t%"
+    entries = [
+        ("New Year", "F: 1 : Jan", line + "\\n"),
+        ("Epiphany", "F: 6 : Jan", line + "\\n"),
+        ("Valentine", "F: 14 : Feb", line + " %Heart%\\n"),
+        ("Leap Day", "F: 29 : Feb", line + " (leap year)\\n"),
+        ("Labour Day", "F: 1 : May", line + "\\n"),
+        ("Midsummer", "F: 24 : Jun", "%ds%. %ml% %yl%: %t%\\n"),
+        ("Assumption", "F: 15 : Aug", line + "\\n"),
+        ("Unity Day", "F: 3 : Oct", line + "\\n"),
+        ("Halloween", "F: 31 : Oct", line + "\\n"),
+        ("All Saints", "F: 1 : Nov", line + "\\n"),
+        ("Christmas Eve", "F: 24 : Dec", line + " %Family%\\n"),
+        ("Christmas Day", "F: 25 : Dec", line + " %Family%\\n"),
+        ("Boxing Day", "F: 26 : Dec", line + "\\n"),
+        ("New Year's Eve", "F: 31 : Dec", line + " (%cy% dates this year)\\n"),
+        ("Birthday Anna", "F: 3 : Mar", line + " %Gift% %Call%\\n"),
+        ("Birthday Ben", "F: 17 : Jul", line + " %Gift%\\n"),
+        ("Birthday Clara", "F: 9 : Sep", line + " %Gift% %Call%\\n"),
+        ("Birthday Dan", "F: 28 : Nov", line + " %Gift%\\n"),
+        ("Wedding Day", "F: 12 : Jun", "%dl%.%mm%.%ys%\\t%t% %Family%\\n"),
+        ("Winter Break", "V: 3 : Mon : Jan", line + "\\n"),
+        ("Presidents Day", "V: 3 : Mon : Feb", line + "\\n"),
+        ("Mother's Day", "V: 2 : Sun : May", line + " %Call%\\n"),
+        ("Memorial Day", "V: L : Mon : May", line + "\\n"),
+        ("Father's Day", "V: 3 : Sun : Jun", line + " %Call%\\n"),
+        ("Labor Day", "V: 1 : Mon : Sep", line + "\\n"),
+        ("Harvest Sunday", "V: 1 : Sun : Oct", line + "\\n"),
+        ("Thanksgiving", "V: 4 : Thu : Nov", line + " %Family%\\n"),
+        ("Last Friday", "V: L : Fri : Nov", line + "\\n"),
+        ("Carnival", "E: -47 ;", None),
+        ("Ash Wednesday", "E: -46 ;", None),
+        ("Palm Sunday", "E: -7 ;", None),
+        ("Maundy Thursday", "E: -3 ;", None),
+        ("Good Friday", "E: -2 ;", None),
+        ("Easter Sunday", "E: 0 ;", None),
+        ("Easter Monday", "E: 1 ;", None),
+        ("Ascension Day", "E: 39 ;", None),
+        ("Pentecost", "E: 49 ;", None),
+        ("Whit Monday", "E: 50 ;", None),
+        ("Trinity Sunday", "E: 56 ;", None),
+        ("Corpus Christi", "E: 60 ;", None),
+    ]
+    lines = ["; realistic: holidays and birthdays over the whole range", "[Anniversaries]"]
+    for name, rule, text in entries:
+        if text is None:
+            lines.append(f"{name}={rule}{line} (Easter %ml%)\\n")
+        else:
+            lines.append(f"{name}={rule} ;{text}")
+    lines += names_section()
+    lines += ["[Headers and Footers]",
+              "H1=Holidays and family dates\\n==========================\\n",
+              "H2=\\n%yl%\\n----\\n",
+              "F2=(%cy% dates in %yl%)\\n",
+              "F1=\\n%ct% dates in all\\n",
+              "[Variables]",
+              "Family=- with the family",
+              "Call=- call %Family%",
+              "Gift=- buy a gift",
+              "Heart=<3",
+              "Note=(%yl%)"]
+    return lines
+
+
+def wide():
+    lines = ["; wide: every slot of both tables filled", "[Anniversaries]"]
+    for i in range(999):
+        a, b, c = i % 99, (i * 7 + 3) % 99, (i * 13 + 5) % 99
+        text = f"%dl%.%mm%.%yl% %w% %t% %v{a:02d}% %v{b:02d}% %v{c:02d}%\\n"
+        kind = i % 3
+        if kind == 0:
+            rule = f"F: {1 + i % 28} : {MONTHS[i % 12]}"
+        elif kind == 1:
+            rule = f"V: {'1234L'[i % 5]} : {WEEKDAYS[i % 7]} : {MONTHS[(i // 3) % 12]}"
+        else:
+            rule = f"E: {(i % 300) - 60}"
+        lines.append(f"Entry {i:03d}={rule} ;{text}")
+    lines += names_section()
+    lines += ["[Headers and Footers]", "H1=Wide\\n", "H2=%yl%\\n", "F2=%cy%\\n", "F1=%ct%\\n",
+              "[Variables]"]
+    for v in range(99):
+        lines.append(f"v{v:02d}=value {v} of the variable table")
+    return lines
+
+
+def offsets():
+    lines = ["; offsets: eastern entries millions of days away, never written", "[Anniversaries]"]
+    for i in range(999):
+        magnitude = 1_000_000 + (i * 3_331) % 3_000_000
+        offset = magnitude if i % 2 == 0 else -magnitude
+        lines.append(f"Far {i:03d}=E: {offset} ;%dl%.%mm%.%yl% %t%\\n")
+    lines += names_section()
+    lines += ["[Headers and Footers]", "H1=", "H2=%yl%\\n", "F2=", "F1=", "[Variables]"]
+    return lines
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in ("realistic", "wide", "offsets"):
+        sys.exit(__doc__)
+    lines = {"realistic": realistic, "wide": wide, "offsets": offsets}[sys.argv[1]]()
+    with open(sys.argv[2], "w", newline="\r\n") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()

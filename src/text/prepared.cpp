@@ -1,0 +1,424 @@
+// prepared.cpp: templates made ready once and filled for many lines. Each
+// shortcut here gives exactly what the literal passes in placeholders.cpp
+// give; where that cannot be shown cheaply, the literal passes run instead.
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "calendar/calendar.h"
+#include "datafile/datafile.h"
+#include "run/run.h"
+#include "text/text.h"
+
+namespace tamlo {
+
+namespace {
+
+constexpr std::int32_t kLineLimit = 259;  // the most characters a filled line holds
+constexpr std::size_t kPlaceholderSize = kNameSize + 2;
+constexpr std::uint32_t kHashSlots = 256;  // more than twice the variable slots
+
+// --- Variable stage ------------------------------------------------------------
+
+struct VariableIndex {
+    char placeholders[kVariableSlots][kPlaceholderSize];
+    std::int32_t nameLengths[kVariableSlots];  // the name between the two '%'
+    std::int16_t slots[kHashSlots];            // variable number + 1; 0: free
+    std::int32_t count;
+};
+
+std::uint32_t HashName(const char* name, std::int32_t length) {
+    std::uint32_t hash = 2166136261u;
+    for (std::int32_t i = 0; i < length; ++i) {
+        hash ^= static_cast<unsigned char>(name[i]);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+std::int32_t FindVariable(const VariableIndex* index, const char* name, std::int32_t length) {
+    for (std::uint32_t slot = HashName(name, length) % kHashSlots;;
+         slot = (slot + 1) % kHashSlots) {
+        const std::int32_t entry = index->slots[slot];
+        if (entry == 0) return -1;
+        const std::int32_t i = entry - 1;
+        if (index->nameLengths[i] == length &&
+            std::memcmp(index->placeholders[i] + 1, name, static_cast<std::size_t>(length)) == 0)
+            return i;
+    }
+}
+
+// False when a name holds a '%' or two names are alike: then "occurs" is no
+// longer "two neighbouring '%' around a name".
+bool BuildVariableIndex(VariableIndex* index, const TextTables* tables, std::int32_t count) {
+    std::memset(index->slots, 0, sizeof index->slots);
+    index->count = count;
+    for (std::int32_t i = 0; i < count; ++i) {
+        // What "%%%s%%" makes of a name of at most 39 characters, without the
+        // cost of formatting it for every template.
+        const char* name = tables->variables[static_cast<std::size_t>(i)].name;
+        const void* end = std::memchr(name, '\0', kNameSize);
+        if (end == nullptr) return false;
+        const auto nameLength = static_cast<std::int32_t>(static_cast<const char*>(end) - name);
+        if (std::memchr(name, '%', static_cast<std::size_t>(nameLength)) != nullptr) return false;
+        char* placeholder = index->placeholders[i];
+        placeholder[0] = '%';
+        std::memcpy(placeholder + 1, name, static_cast<std::size_t>(nameLength));
+        placeholder[nameLength + 1] = '%';
+        placeholder[nameLength + 2] = '\0';
+        if (FindVariable(index, placeholder + 1, nameLength) >= 0) return false;
+        index->nameLengths[i] = nameLength;
+        std::uint32_t slot = HashName(placeholder + 1, nameLength) % kHashSlots;
+        while (index->slots[slot] != 0) slot = (slot + 1) % kHashSlots;
+        index->slots[slot] = static_cast<std::int16_t>(i + 1);
+    }
+    return true;
+}
+
+struct VariableSet {
+    std::uint64_t bits[2];
+};
+
+// The variables whose placeholder occurs in the text: with names free of '%'
+// an occurrence is a name between two neighbouring '%'.
+VariableSet OccurringVariables(const VariableIndex* index, const char* text) {
+    VariableSet set{};
+    const char* open = std::strchr(text, '%');
+    while (open != nullptr) {
+        const char* close = std::strchr(open + 1, '%');
+        if (close == nullptr) break;
+        const auto length = static_cast<std::int32_t>(close - open - 1);
+        if (length < static_cast<std::int32_t>(kNameSize)) {
+            const std::int32_t i = FindVariable(index, open + 1, length);
+            if (i >= 0) set.bits[i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+        open = close;
+    }
+    return set;
+}
+
+// The highest variable number at most limit in the set, or -1.
+std::int32_t HighestAtMost(const VariableSet* set, std::int32_t limit) {
+    if (limit < 0) return -1;
+    std::int32_t word = limit / 64;  // 0 or 1
+    std::uint64_t bits = set->bits[word] & (~std::uint64_t{0} >> (63 - limit % 64));
+    for (;;) {
+        if (bits != 0) return word * 64 + 63 - std::countl_zero(bits);
+        if (word == 0) return -1;
+        --word;
+        bits = set->bits[word];
+    }
+}
+
+VariableIndex variableIndex;
+
+// --- Built-in stage plan ---------------------------------------------------------
+
+enum SlotKind : std::uint8_t { kCt, kCy, kYs, kYl, kMs, kMm, kMl, kDs, kDl, kW };
+
+struct Step {
+    const char* pattern;
+    std::int32_t slot;  // a SlotKind, or -1: the text below (nullptr: the title)
+    const char* text;
+};
+
+constexpr Step kSteps[] = {
+    {"%ct%", kCt, nullptr}, {"%cy%", kCy, nullptr}, {"%ys%", kYs, nullptr}, {"%yl%", kYl, nullptr},
+    {"%ms%", kMs, nullptr}, {"%mm%", kMm, nullptr}, {"%ml%", kMl, nullptr}, {"%ds%", kDs, nullptr},
+    {"%dl%", kDl, nullptr}, {"%w%", kW, nullptr},   {"%t%", -1, nullptr},   {"\\\\", -1, "\\"},
+    {"\\n", -1, "\r\n"},    {"\\t", -1, "\t"},      {"\\f", -1, "\t"},
+};
+static_assert(sizeof kSteps / sizeof kSteps[0] == 15);
+
+// A symbol is a character (0..255) or a slot (256 + kind). A slot always
+// stands for at least one character that no later pattern can take part in.
+constexpr std::uint16_t kSlotBase = 256;
+
+// A name may stand as a slot when no pattern after it can find anything in
+// it or around it: not empty (else its neighbours would meet), no '%' or
+// '\' in it, no n, t or f first (a '\' before it would make an escape), and
+// not itself what lies between the '%' of a later placeholder.
+bool IsInertName(const char* name) {
+    if (name[0] == '\0' || name[0] == 'n' || name[0] == 't' || name[0] == 'f') return false;
+    for (const char* c = name; *c != '\0'; ++c)
+        if (*c == '%' || *c == '\\') return false;
+    constexpr const char* kInsides[] = {"d", "s", "l", "ds", "dl", "w", "t"};
+    for (const char* inside : kInsides)
+        if (std::strcmp(name, inside) == 0) return false;
+    return true;
+}
+
+bool NamesAreInert(const char (*names)[kNameSize], std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (std::memchr(names[i], '\0', kNameSize) == nullptr) return false;
+        if (!IsInertName(names[i])) return false;
+    }
+    return true;
+}
+
+bool MatchesAt(const std::uint16_t* symbols, std::int32_t count, std::int32_t at,
+               const char* pattern) {
+    for (std::int32_t k = 0; pattern[k] != '\0'; ++k)
+        if (at + k >= count || symbols[at + k] != static_cast<unsigned char>(pattern[k]))
+            return false;
+    return true;
+}
+
+// Runs the fifteen built-in replacements over symbols in place of numbers and
+// names; false when a line from it could reach the limit or a name could
+// interact with its neighbours.
+bool PlanBuiltins(PreparedTemplate* prepared, const TextTables* tables) {
+    const bool monthsInert = NamesAreInert(tables->monthNames, 12);
+    const bool weekdaysInert = NamesAreInert(tables->weekdayNames, 7);
+    std::uint16_t buffers[2][kLineLimit];
+    std::uint16_t* current = buffers[0];
+    std::uint16_t* next = buffers[1];
+    std::int32_t count = 0;
+    for (const char* c = prepared->filled; *c != '\0'; ++c)
+        current[count++] = static_cast<unsigned char>(*c);  // at most 259
+    std::int32_t longest = count;
+
+    for (const Step& step : kSteps) {
+        const std::int32_t patternLength = static_cast<std::int32_t>(std::strlen(step.pattern));
+        const char* text = step.text != nullptr ? step.text : prepared->title;
+        // Most patterns are not there at all: nothing to rewrite then.
+        bool present = false;
+        for (std::int32_t at = 0; at < count && !present; ++at)
+            present = MatchesAt(current, count, at, step.pattern);
+        if (!present) continue;
+        std::int32_t written = 0;
+        std::int32_t slots = 0;
+        for (std::int32_t at = 0; at < count;) {
+            if (!MatchesAt(current, count, at, step.pattern)) {
+                // Every symbol stands for a character at least: past the limit
+                // the literal stage would refuse or cut.
+                if (written == kLineLimit) return false;
+                if (current[at] >= kSlotBase) ++slots;
+                next[written++] = current[at++];
+                continue;
+            }
+            at += patternLength;
+            if (step.slot >= 0) {
+                if ((step.slot == kMl && !monthsInert) || (step.slot == kW && !weekdaysInert))
+                    return false;
+                if (written == kLineLimit) return false;
+                next[written++] = static_cast<std::uint16_t>(kSlotBase + step.slot);
+                ++slots;
+            } else {
+                for (const char* c = text; *c != '\0'; ++c) {
+                    if (written == kLineLimit) return false;
+                    next[written++] = static_cast<unsigned char>(*c);
+                }
+            }
+        }
+        std::uint16_t* swap = current;
+        current = next;
+        next = swap;
+        count = written;
+        if (count - slots > longest) longest = count - slots;
+    }
+
+    std::int32_t slotCount = 0;
+    std::int32_t pieceLength = 0;
+    for (std::int32_t at = 0; at < count; ++at) {
+        if (current[at] < kSlotBase) {
+            prepared->pieces[pieceLength++] = static_cast<char>(current[at]);
+            continue;
+        }
+        if (slotCount == kPreparedSlots) return false;
+        const auto kind = static_cast<std::uint8_t>(current[at] - kSlotBase);
+        prepared->slotKinds[slotCount] = kind;
+        prepared->pieceEnds[slotCount] = static_cast<std::uint16_t>(pieceLength);
+        ++prepared->kindCounts[kind];
+        ++slotCount;
+    }
+    prepared->pieceEnds[slotCount] = static_cast<std::uint16_t>(pieceLength);
+    prepared->slotCount = slotCount;
+    prepared->fixedLength = static_cast<std::uint16_t>(longest);
+    return true;
+}
+
+// "%ld" and, with two digits, "%02ld" of value; returns the length.
+std::int32_t FormatNumber(std::int64_t value, std::int32_t digits, char* out) {
+    char reversed[24];
+    std::int32_t length = 0;
+    std::uint64_t magnitude = value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1
+                                        : static_cast<std::uint64_t>(value);
+    do {
+        reversed[length++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    std::int32_t size = 0;
+    if (value < 0) {
+        out[size++] = '-';
+        --digits;  // the sign counts towards the width
+    }
+    for (; length < digits; --digits) out[size++] = '0';
+    while (length > 0) out[size++] = reversed[--length];
+    return size;
+}
+
+// A month or day number, 1..31, as "%ld" or "%02ld".
+std::int32_t FormatSmall(std::int32_t value, bool twoDigits, char* out) {
+    if (value >= 10 || twoDigits) {
+        out[0] = static_cast<char>('0' + value / 10);
+        out[1] = static_cast<char>('0' + value % 10);
+        return 2;
+    }
+    out[0] = static_cast<char>('0' + value);
+    return 1;
+}
+
+// The texts that change only with the year, kept for the year last asked.
+struct YearValues {
+    std::int32_t year;  // 0: none yet
+    std::int32_t januaryFirstWeekday;
+    char longYear[24];
+    std::int32_t longYearLength;
+    char shortYear[24];
+};
+
+YearValues yearValues;
+
+const YearValues* ValuesOfYear(std::uint16_t year) {
+    if (yearValues.year != year) {
+        const CalendarDate january{year, 1, 1};
+        yearValues.januaryFirstWeekday = DayOfWeek(&january);
+        yearValues.longYearLength = FormatNumber(year, 1, yearValues.longYear);
+        FormatNumber(year % 100, 2, yearValues.shortYear);
+        yearValues.year = year;
+    }
+    return &yearValues;
+}
+
+// Copies count bytes in blocks of 16, so the copy stays inline; both sides
+// must have 15 bytes to spare behind the count.
+void CopyPadded(char* out, const char* in, std::int32_t count) {
+    for (std::int32_t done = 0; done < count; done += 16) std::memcpy(out + done, in + done, 16);
+}
+
+void FillLiterally(const PreparedTemplate* prepared, char* line, std::uint32_t size,
+                   const RunContext* run, const TextTables* tables) {
+    CopyBounded(line, prepared->filled, size);
+    SubstituteBuiltins(line, size, run, tables, prepared->title);
+}
+
+}  // namespace
+
+void SubstituteVariablesSparse(char* text, std::uint32_t size, const TextTables* tables) {
+    if (text == nullptr || tables == nullptr) return;
+    std::int32_t count = tables->variableCount;
+    if (count < 0) count = 0;
+    if (count > kVariableSlots) count = kVariableSlots;
+    if (count == 0) return;
+    // A skipped replacement leaves the text as it is only while the text fits
+    // both its buffer and the 259 characters of a replaced line.
+    const std::size_t length = std::strlen(text);
+    if (length > static_cast<std::size_t>(kLineLimit) || length >= size ||
+        !BuildVariableIndex(&variableIndex, tables, count)) {
+        SubstituteVariables(text, size, tables);
+        return;
+    }
+    VariableSet occurring = OccurringVariables(&variableIndex, text);
+    for (std::int32_t pass = 0; pass < count; ++pass) {
+        for (std::int32_t i = HighestAtMost(&occurring, count - 1 - pass); i >= 0;
+             i = HighestAtMost(&occurring, i - 1)) {
+            ReplaceAll(text, variableIndex.placeholders[i],
+                       tables->variables[static_cast<std::size_t>(i)].value, size);
+            occurring = OccurringVariables(&variableIndex, text);
+        }
+    }
+}
+
+void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTables* tables,
+                     const char* title) {
+    if (prepared == nullptr) return;
+    std::memset(prepared, 0, sizeof *prepared);
+    prepared->title = title;
+    CopyBounded(prepared->filled, text != nullptr ? text : "", kPreparedTextSize);
+    // Without tables or title the literal fill leaves the template as it is.
+    if (tables == nullptr || title == nullptr) return;
+    SubstituteVariablesSparse(prepared->filled, kPreparedTextSize, tables);
+    prepared->planned = PlanBuiltins(prepared, tables);
+    if (!prepared->planned) return;
+    for (std::int32_t m = 0; m < 12; ++m)
+        prepared->monthNameLengths[m] =
+            static_cast<std::uint8_t>(strnlen(tables->monthNames[m], kNameSize));
+    for (std::int32_t w = 0; w < 7; ++w)
+        prepared->weekdayNameLengths[w] =
+            static_cast<std::uint8_t>(strnlen(tables->weekdayNames[w], kNameSize));
+}
+
+void FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uint32_t size,
+                          const RunContext* run, const TextTables* tables) {
+    if (prepared == nullptr || line == nullptr || run == nullptr || tables == nullptr) return;
+    const CalendarDate& date = run->currentDate;
+    if (!prepared->planned || size < kPreparedTextSize || !IsValidDate(&date)) {
+        FillLiterally(prepared, line, size, run, tables);
+        return;
+    }
+    const YearValues* year = ValuesOfYear(date.year);
+    // Each value with 16 bytes to spare for the padded copy below.
+    char counts[2][32];
+    const char* values[kSlotKinds] = {counts[0], counts[1], year->shortYear, year->longYear};
+    std::int32_t lengths[kSlotKinds] = {0, 0, 2, year->longYearLength};
+    char small[4][32];
+    if (prepared->kindCounts[kCt] != 0)
+        lengths[kCt] = FormatNumber(run->totalLineCount, 1, counts[0]);
+    if (prepared->kindCounts[kCy] != 0)
+        lengths[kCy] = FormatNumber(run->yearLineCount, 1, counts[1]);
+    lengths[kMs] = FormatSmall(date.month, false, small[0]);
+    lengths[kMm] = FormatSmall(date.month, true, small[1]);
+    lengths[kDs] = FormatSmall(date.day, false, small[2]);
+    lengths[kDl] = FormatSmall(date.day, true, small[3]);
+    values[kMs] = small[0];
+    values[kMm] = small[1];
+    values[kDs] = small[2];
+    values[kDl] = small[3];
+    // The names have 40 bytes each but may be read 16 at a time: copy them
+    // into room that allows it.
+    char monthName[kNameSize + 16];
+    char weekdayName[kNameSize + 16];
+    if (prepared->kindCounts[kMl] != 0) {
+        lengths[kMl] = prepared->monthNameLengths[date.month - 1];
+        std::memcpy(monthName, tables->monthNames[date.month - 1], kNameSize);
+        values[kMl] = monthName;
+    }
+    if (prepared->kindCounts[kW] != 0) {
+        const std::int32_t dayOfYear = DaysBeforeMonth(date.year, date.month) + date.day - 1;
+        const std::int32_t weekday = (year->januaryFirstWeekday + dayOfYear) % 7;
+        lengths[kW] = prepared->weekdayNameLengths[weekday];
+        std::memcpy(weekdayName, tables->weekdayNames[weekday], kNameSize);
+        values[kW] = weekdayName;
+    }
+    // No step can have been longer than its characters plus every slot's
+    // value; within the limit each step is a plain replacement.
+    std::int32_t longest = prepared->fixedLength;
+    for (std::int32_t kind = 0; kind < kSlotKinds; ++kind)
+        longest += prepared->kindCounts[kind] * lengths[kind];
+    if (longest > kLineLimit) {
+        FillLiterally(prepared, line, size, run, tables);
+        return;
+    }
+    // Short lines are copied in blocks straight into the line; a long one
+    // goes through a buffer with room for the last block.
+    char spare[kPreparedTextSize + 16];
+    char* out = longest + 16 <= static_cast<std::int32_t>(kPreparedTextSize) ? line : spare;
+    char* end = out;
+    std::int32_t pieceStart = 0;
+    for (std::int32_t slot = 0;; ++slot) {
+        const std::int32_t pieceEnd = prepared->pieceEnds[slot];
+        CopyPadded(end, prepared->pieces + pieceStart, pieceEnd - pieceStart);
+        end += pieceEnd - pieceStart;
+        pieceStart = pieceEnd;
+        if (slot == prepared->slotCount) break;
+        const std::uint8_t kind = prepared->slotKinds[slot];
+        CopyPadded(end, values[kind], lengths[kind]);
+        end += lengths[kind];
+    }
+    *end = '\0';
+    if (out == spare) std::memcpy(line, spare, static_cast<std::size_t>(end - spare) + 1);
+}
+
+}  // namespace tamlo

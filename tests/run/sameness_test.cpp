@@ -1,0 +1,192 @@
+// Whole runs of seeded random data files, once with the fast walk and the
+// prepared templates and once with the literal reference: console, report
+// and exit status must agree byte for byte.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "run/run.h"
+#include "support/capture.h"
+
+namespace tamlo {
+
+namespace {
+
+// A text and what follows it; built by appending, which keeps GCC's
+// -Wrestrict quiet where "text" + string would not.
+std::string Joined(const char* text, const std::string& rest) {
+    std::string joined(text);
+    joined += rest;
+    return joined;
+}
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+struct Outcome {
+    int status;
+    std::string console;
+    std::string report;
+};
+
+// Runs RunProgram in a child process, so the console is its own standard
+// output and nothing of one run is left for the next.
+Outcome RunInChild(const TempFolder& folder, const std::vector<std::string>& arguments,
+                   bool literal, bool toFile) {
+    // The same names both ways: the verbose trace shows the output path.
+    const std::string consoleFile = folder.File("console.txt");
+    const std::string reportFile = folder.File("report.txt");
+    std::vector<std::string> all = {"tamlo"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    if (toFile) all.push_back(Joined("/o", reportFile));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(consoleFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0 || ::chdir(folder.path().c_str()) != 0)
+            ::_exit(126);
+        ::close(fd);
+        UseLiteralPaths(literal);
+        std::vector<char*> argv;
+        for (std::string& argument : all) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        ::_exit(RunProgram(static_cast<int>(all.size()), argv.data()));
+    }
+    int raw = 0;
+    ::waitpid(child, &raw, 0);
+    return Outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(consoleFile),
+                   toFile ? ReadBytes(reportFile) : ""};
+}
+
+constexpr const char* kTokens[] = {
+    "%ct%", "%cy%", "%ys%", "%yl%", "%ms%", "%mm%", "%ml%", "%ds%", "%dl%", "%w%", "%t%",
+    "\\\\", "\\n",  "\\t",  "\\f",  "\\",   "%",    "d",    "s",    "n",    "%d",  "s%",
+    "%v0%", "%v1%", "%v2%", "%Va%", " ",    "ab",   "-",    "%v",   "l%",   "%x%",
+};
+constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kWeekdays[7] = {"Sun", "Mon", "Tue", "Wen", "Thu", "Fri", "Sat"};
+
+class DataFile {
+public:
+    explicit DataFile(std::uint32_t seed) : engine_(seed) {}
+
+    std::int32_t Below(std::int32_t n) {
+        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine_);
+    }
+    bool OneIn(std::int32_t n) { return Below(n) == 0; }
+
+    std::string Text(std::int32_t tokens) {
+        std::string text;
+        for (std::int32_t i = Below(tokens + 1); i > 0; --i) {
+            if (OneIn(12)) text += std::string(static_cast<std::size_t>(Below(200) + 1), 'x');
+            text += kTokens[Below(static_cast<std::int32_t>(std::size(kTokens)))];
+        }
+        return text;
+    }
+
+    std::string Name(std::int32_t index) {
+        std::string name = Joined("N", std::to_string(index));
+        if (OneIn(3)) name += Text(2);
+        return name.substr(0, 30);
+    }
+
+    std::string Entry() {
+        switch (Below(3)) {
+            case 0:
+                return Joined("F: ", std::to_string(OneIn(8) ? 29 + Below(3) : 1 + Below(28))) +
+                       " : " + kMonths[Below(12)];
+            case 1:
+                return std::string("V: ") + "1234L"[Below(5)] + " : " + kWeekdays[Below(7)] +
+                       " : " + kMonths[Below(12)];
+            default:
+                return Joined(
+                    "E: ", std::to_string(OneIn(10) ? Below(2000000) - 1000000 : Below(400) - 100));
+        }
+    }
+
+    std::string Ini() {
+        std::string ini = "[Anniversaries]\r\n";
+        const std::int32_t entries = 1 + Below(25);
+        for (std::int32_t i = 0; i < entries; ++i) {
+            // Entries that share a day, so their order within the day shows.
+            const std::string rule = i > 0 && OneIn(4) ? last_ : Entry();
+            last_ = rule;
+            ini += Name(i) + "=" + rule + " ;" + Text(8) + (OneIn(2) ? "\\n" : "") + "\r\n";
+        }
+        ini += "[Months and Weekdays]\r\n";
+        constexpr const char* kOdd[] = {"%dl%", "d", "\\n", "t%", "%w%x", "nacht", "Ma\\\\i"};
+        for (const char* month : kMonths)
+            ini += std::string(month) + "=" +
+                   (OneIn(8) ? kOdd[Below(7)] : month + std::string("ember")) + "\r\n";
+        for (const char* weekday : kWeekdays)
+            ini += std::string(weekday) + "=" +
+                   (OneIn(8) ? kOdd[Below(7)] : weekday + std::string("day")) + "\r\n";
+        ini += "[Headers and Footers]\r\n";
+        for (const char* key : {"H1", "H2", "F2", "F1"})
+            if (!OneIn(5)) ini += std::string(key) + "=" + Text(5) + "\\n\r\n";
+        ini += "[Variables]\r\n";
+        // Now and then a name twice, which the reader refuses.
+        std::vector<std::string> names = {"v0", "v1", "v2", "Va", "dl", "t"};
+        std::shuffle(names.begin(), names.end(), engine_);
+        if (OneIn(20)) names[1] = names[0];
+        for (std::int32_t i = Below(6); i > 0; --i) {
+            const std::string value = Text(4);
+            ini +=
+                names[static_cast<std::size_t>(i)] + "=" + (value.empty() ? "=" : value) + "\r\n";
+        }
+        return ini;
+    }
+
+    std::vector<std::string> Range() {
+        std::int32_t start = 1583 + Below(63953);
+        if (OneIn(6)) start = 1583 + Below(3);
+        if (OneIn(6)) start = 65535 - Below(4);
+        std::int32_t count = 1 + Below(4);
+        if (start + count - 1 > 65535) count = 65535 - start + 1;
+        return {Joined("/s", std::to_string(start)), Joined("/c", std::to_string(count))};
+    }
+
+private:
+    std::mt19937 engine_;
+    std::string last_;
+};
+
+}  // namespace
+
+TEST(Sameness, RandomDataFilesGiveTheSameRunBothWays) {
+    DataFile random(1234567);
+    int written = 0;
+    int statuses[8] = {};
+    for (int round = 0; round < 250; ++round) {
+        TempFolder folder;
+        const std::string ini = random.Ini();
+        WriteBytes(folder.File("data.ini"), ini);
+        std::vector<std::string> arguments = {"/fdata.ini"};
+        for (const std::string& part : random.Range()) arguments.push_back(part);
+        if (random.OneIn(2)) arguments.push_back("/v");
+        const bool toFile = random.OneIn(2);
+        SCOPED_TRACE(::testing::Message()
+                     << "round " << round << " " << arguments[1] << " " << arguments[2] << "\n"
+                     << ini);
+        const Outcome literal = RunInChild(folder, arguments, true, toFile);
+        const Outcome fast = RunInChild(folder, arguments, false, toFile);
+        ASSERT_EQ(fast.status, literal.status);
+        ASSERT_EQ(fast.console, literal.console);
+        ASSERT_EQ(fast.report, literal.report);
+        ++statuses[literal.status & 7];
+        written += literal.status == 0 && (literal.console.size() + literal.report.size()) > 200;
+    }
+    // The rounds must mostly be complete runs with text, or they prove little.
+    EXPECT_GT(written, 150);
+    EXPECT_GT(statuses[4], 0);  // a range end that an entry cannot reach
+}
+
+}  // namespace tamlo

@@ -1,0 +1,238 @@
+// The prepared templates against the literal passes, on seeded random
+// templates, names, titles, variables, counters and dates.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "calendar/calendar.h"
+#include "datafile/datafile.h"
+#include "run/run.h"
+#include "text/text.h"
+
+namespace tamlo {
+
+namespace {
+
+// A text and what follows it; built by appending, which keeps GCC's
+// -Wrestrict quiet where "text" + string would not.
+std::string Joined(const char* text, const std::string& rest) {
+    std::string joined(text);
+    joined += rest;
+    return joined;
+}
+
+constexpr std::uint32_t kLine = 260;
+
+TextTables tables;
+RunContext run;
+PreparedTemplate prepared;
+
+template <std::size_t N>
+void Set(char (&buffer)[N], const std::string& text) {
+    CopyBounded(buffer, text.c_str(), static_cast<std::uint32_t>(N));
+}
+
+// Pieces that the patterns are made of, and pieces that only come close.
+constexpr const char* kTokens[] = {
+    "%ct%", "%cy%", "%ys%", "%yl%", "%ms%", "%mm%", "%ml%", "%ds%", "%dl%", "%w%", "%t%",
+    "\\\\", "\\n",  "\\t",  "\\f",  "\\",   "%",    "%%",   "d",    "s",    "l",   "n",
+    "t",    "f",    "w",    "%d",   "s%",   "l%",   "%m",   "ml",   "%c",   "t%",  "%v0%",
+    "%v1%", "%v2%", "%dl",  "%x%",  "%V0%", " ",    "ab",   "-",    "%v",   "0%",  "ct",
+};
+
+class Random {
+public:
+    explicit Random(std::uint32_t seed) : engine_(seed) {}
+    std::int32_t Below(std::int32_t n) {
+        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine_);
+    }
+    bool OneIn(std::int32_t n) { return Below(n) == 0; }
+    // A text of tokens, now and then padded towards the 259-character limit.
+    std::string Text(std::int32_t tokens, std::int32_t padding) {
+        std::string text;
+        const std::int32_t count = Below(tokens + 1);
+        for (std::int32_t i = 0; i < count; ++i) {
+            if (padding > 0 && OneIn(6))
+                text += std::string(static_cast<std::size_t>(Below(padding) + 1), 'x');
+            text += kTokens[Below(static_cast<std::int32_t>(std::size(kTokens)))];
+        }
+        return text;
+    }
+    std::string Name() {
+        constexpr const char* kNames[] = {"January",
+                                          "Mo",
+                                          "x",
+                                          "",
+                                          "d",
+                                          "ds",
+                                          "t",
+                                          "nacht",
+                                          "fri",
+                                          "Tue\\n",
+                                          "%t%",
+                                          "%dl%",
+                                          "%w%",
+                                          "%ds%x",
+                                          "\\\\",
+                                          "März",
+                                          "%",
+                                          "s%",
+                                          "abcdefghijklmnopqrstuvwxyz0123456789ABC"};
+        if (OneIn(3)) return Text(3, 8);
+        return kNames[Below(static_cast<std::int32_t>(std::size(kNames)))];
+    }
+
+private:
+    std::mt19937 engine_;
+};
+
+void RandomTables(Random* random, bool plainNames) {
+    std::memset(&tables, 0, sizeof tables);
+    constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
+    constexpr const char* kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                          "Thursday", "Friday", "Saturday"};
+    for (int m = 0; m < 12; ++m)
+        Set(tables.monthNames[m], plainNames || !random->OneIn(4) ? kMonths[m] : random->Name());
+    for (int w = 0; w < 7; ++w)
+        Set(tables.weekdayNames[w],
+            plainNames || !random->OneIn(4) ? kWeekdays[w] : random->Name());
+    tables.variableCount = random->Below(5);
+    constexpr const char* kVariableNames[] = {"v0", "v1", "v2", "dl", "t", "V0", "v"};
+    for (std::int32_t i = 0; i < tables.variableCount; ++i) {
+        Variable& variable = tables.variables[static_cast<std::size_t>(i)];
+        // Names may repeat and clash with built-ins: the literal passes decide.
+        Set(variable.name,
+            kVariableNames[random->Below(static_cast<std::int32_t>(std::size(kVariableNames)))]);
+        std::string value = random->Text(4, random->OneIn(5) ? 250 : 20);
+        if (value.empty()) value.push_back('=');
+        Set(variable.value, value);
+    }
+}
+
+void RandomDay(Random* random) {
+    const auto year = static_cast<std::uint16_t>(random->OneIn(4) ? 1583 + random->Below(63953)
+                                                                  : 1990 + random->Below(40));
+    const auto month = static_cast<std::uint8_t>(1 + random->Below(12));
+    run.currentDate = {year, month,
+                       static_cast<std::uint8_t>(1 + random->Below(DaysInMonth(year, month)))};
+    const std::int32_t scale = random->OneIn(3) ? 100000000 : 1000;
+    run.totalLineCount = random->Below(scale);
+    run.yearLineCount = random->Below(scale);
+}
+
+std::string Literal(const std::string& text, const char* title) {
+    char line[kLine];
+    Set(line, text);
+    SubstitutePlaceholders(line, kLine, &run, &tables, title);
+    return line;
+}
+
+std::string Fast() {
+    char line[kLine];
+    std::memset(line, '#', sizeof line);
+    FillPreparedTemplate(&prepared, line, kLine, &run, &tables);
+    return line;
+}
+
+}  // namespace
+
+TEST(PreparedVariables, SkippingAbsentPlaceholdersChangesNothing) {
+    Random random(20240611);
+    for (int round = 0; round < 4000; ++round) {
+        RandomTables(&random, true);
+        const std::string text = random.Text(12, round % 3 == 0 ? 240 : 30);
+        SCOPED_TRACE(testing::Message() << "round " << round << ": " << text);
+        char literal[kLine];
+        char sparse[kLine];
+        Set(literal, text);
+        Set(sparse, text);
+        SubstituteVariables(literal, kLine, &tables);
+        SubstituteVariablesSparse(sparse, kLine, &tables);
+        ASSERT_STREQ(sparse, literal);
+    }
+}
+
+TEST(PreparedVariables, ManyVariablesFillLikeTheirPasses) {
+    // The full table: values refer to each other both ways, some are long.
+    Random random(77);
+    for (int round = 0; round < 40; ++round) {
+        std::memset(&tables, 0, sizeof tables);
+        tables.variableCount = kMaxVariables;
+        for (std::int32_t i = 0; i < kMaxVariables; ++i) {
+            Variable& variable = tables.variables[static_cast<std::size_t>(i)];
+            Set(variable.name, Joined("n", std::to_string(i)));
+            std::string value = Joined("<", std::to_string(i));
+            for (int k = random.Below(3); k > 0; --k)
+                value += Joined("%n", std::to_string(random.Below(kMaxVariables))) + "%";
+            if (random.OneIn(10))
+                value += std::string(static_cast<std::size_t>(random.Below(120)), 'y');
+            Set(variable.value, value + ">");
+        }
+        std::string text;
+        for (int k = random.Below(6); k >= 0; --k)
+            text += Joined("%n", std::to_string(random.Below(kMaxVariables))) + "% ";
+        SCOPED_TRACE(text);
+        char literal[kLine];
+        char sparse[kLine];
+        Set(literal, text);
+        Set(sparse, text);
+        SubstituteVariables(literal, kLine, &tables);
+        SubstituteVariablesSparse(sparse, kLine, &tables);
+        ASSERT_STREQ(sparse, literal);
+    }
+}
+
+TEST(PreparedTemplate, FillsEveryLineLikeTheLiteralPasses) {
+    Random random(4242);
+    int planned = 0;
+    for (int round = 0; round < 6000; ++round) {
+        RandomTables(&random, round % 2 == 0);
+        const std::string text = random.Text(14, round % 4 == 0 ? 230 : 25);
+        const std::string title = random.OneIn(3) ? "" : random.Name();
+        PrepareTemplate(&prepared, text.c_str(), &tables, title.c_str());
+        planned += prepared.planned ? 1 : 0;
+        for (int day = 0; day < 4; ++day) {
+            RandomDay(&random);
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << ": [" << text << "] title [" << title << "] "
+                         << run.currentDate.year << "-" << int{run.currentDate.month} << "-"
+                         << int{run.currentDate.day});
+            ASSERT_EQ(Fast(), Literal(text, title.c_str()));
+        }
+    }
+    // Most of the cases must have taken the plan, or the comparison proves little.
+    EXPECT_GT(planned, 3000);
+}
+
+TEST(PreparedTemplate, LinesAroundTheLimit) {
+    // A 250-character line that ends with "%ml%" and holds it once more: with
+    // a long month name neither fits; with a short one both do. Counters
+    // growing by a digit move a line across the limit.
+    Random random(9);
+    RandomTables(&random, true);
+    Set(tables.monthNames[0], "Januaryyyy");
+    Set(tables.monthNames[1], "Feb");
+    const std::string text = "%ml%" + std::string(242, 'x') + "%ml%";
+    PrepareTemplate(&prepared, text.c_str(), &tables, "");
+    for (int month = 1; month <= 2; ++month) {
+        run.currentDate = {2005, static_cast<std::uint8_t>(month), 5};
+        EXPECT_EQ(Fast(), Literal(text, ""));
+    }
+    for (std::int32_t pad = 240; pad <= 259; ++pad) {
+        const std::string counted = std::string(static_cast<std::size_t>(pad), 'y') + "%ct%%w%\\n";
+        PrepareTemplate(&prepared, counted.c_str(), &tables, "T");
+        for (std::int32_t count : {1, 9, 10, 99999, 100000, 2147483647}) {
+            SCOPED_TRACE(testing::Message() << pad << " " << count);
+            run.totalLineCount = count;
+            run.currentDate = {2005, 1, 5};
+            ASSERT_EQ(Fast(), Literal(counted, "T"));
+        }
+    }
+}
+
+}  // namespace tamlo
