@@ -5,8 +5,9 @@
 #   fuzz/run.sh SECONDS
 #
 # New inputs go to a scratch corpus (FUZZ_WORK, default build/fuzz/work), never
-# into fuzz/corpus; findings go to build/fuzz/findings. A finding is fixed and
-# its input committed under fuzz/corpus/<target>/ as a regression input.
+# into fuzz/corpus; findings go to FUZZ_FINDINGS (default build/fuzz/findings).
+# A finding is fixed and its input committed under fuzz/corpus/<target>/ as a
+# regression input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,9 +18,12 @@ targets=(profile_reader_fuzz anniversary_entry_fuzz placeholders_fuzz text_primi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
-bin=build/fuzz/fuzz
-work=${FUZZ_WORK:-build/fuzz/work}
-findings=build/fuzz/findings
+# Absolute paths: some targets change into a scratch folder before they read.
+top=$(pwd)
+bin=$top/build/fuzz/fuzz
+corpus=$top/fuzz/corpus
+work=$(realpath -m "${FUZZ_WORK:-build/fuzz/work}")
+findings=$(realpath -m "${FUZZ_FINDINGS:-build/fuzz/findings}")
 rm -rf "$findings"
 mkdir -p "$findings"
 
@@ -33,7 +37,7 @@ max_len() {
 failed=0
 echo "== replaying fuzz/corpus"
 for target in "${targets[@]}"; do
-    mapfile -t inputs < <(find "fuzz/corpus/$target" -type f | sort)
+    mapfile -t inputs < <(find "$corpus/$target" -type f | sort)
     if ! "$bin/$target" "${inputs[@]}" >"$findings/$target.replay.log" 2>&1; then
         echo "FAILED: $target on its committed corpus (see $findings/$target.replay.log)"
         failed=1
@@ -46,7 +50,7 @@ echo "== fuzzing each target for $seconds s"
 pids=()
 for target in "${targets[@]}"; do
     mkdir -p "$work/$target"
-    "$bin/$target" "$work/$target" "fuzz/corpus/$target" \
+    "$bin/$target" "$work/$target" "$corpus/$target" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$target")" \
         -print_final_stats=1 -artifact_prefix="$findings/$target-" \
         >"$findings/$target.log" 2>&1 &
