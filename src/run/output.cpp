@@ -16,16 +16,20 @@ char traceText[kMessageSize];
 char errorText[kMessageSize];
 char framedLine[kMessageSize];
 
-void WriteBytes(platform::OutputHandle handle, const char* text) {
+// Set by the first report text that did not arrive whole; from then on the
+// report is not written to any more, so no later line can hide the gap.
+bool reportTextLost = false;
+
+bool WriteBytes(platform::OutputHandle handle, const char* text) {
     const std::int32_t length = platform::lstrlenA(text);
-    if (length > 0) (void)platform::WriteFile(handle, text, static_cast<std::uint32_t>(length));
+    return length <= 0 || platform::WriteFile(handle, text, static_cast<std::uint32_t>(length));
 }
 
 }  // namespace
 
 void WriteConsoleText(const RunContext* run, const char* text) {
     if (run == nullptr || text == nullptr || run->consoleOutput == platform::kInvalidHandle) return;
-    WriteBytes(run->consoleOutput, text);
+    (void)WriteBytes(run->consoleOutput, text);
 }
 
 void WriteConsoleLine(const RunContext* run, const char* text) {
@@ -35,13 +39,17 @@ void WriteConsoleLine(const RunContext* run, const char* text) {
 }
 
 void WriteReportText(const RunContext* run, const char* text) {
-    if (run == nullptr || text == nullptr) return;
-    if (run->reportOutput == platform::kInvalidHandle) {
-        WriteConsoleText(run, text);
-        return;
-    }
-    WriteBytes(run->reportOutput, text);
+    if (run == nullptr || text == nullptr || reportTextLost) return;
+    const platform::OutputHandle output =
+        run->reportOutput != platform::kInvalidHandle ? run->reportOutput : run->consoleOutput;
+    // Without any standard output the console's share is dropped, as all console text is.
+    if (output == platform::kInvalidHandle) return;
+    if (!WriteBytes(output, text)) reportTextLost = true;
 }
+
+bool ReportTextLost() { return reportTextLost; }
+
+void SetReportTextLost(bool lost) { reportTextLost = lost; }
 
 void ReportError(const RunContext* run, const char* message) {
     if (run == nullptr) return;
@@ -128,6 +136,11 @@ void ReportYearRangeError(const RunContext* run, std::int32_t startYear, std::in
 
 void ReportCannotOpenFile(const RunContext* run, const char* path) {
     platform::FormatText(errorText, sizeof errorText, "Cannot open file: '%s'", path ? path : "");
+    ReportError(run, errorText);
+}
+
+void ReportCannotWriteFile(const RunContext* run, const char* path) {
+    platform::FormatText(errorText, sizeof errorText, "Cannot write file: '%s'", path ? path : "");
     ReportError(run, errorText);
 }
 

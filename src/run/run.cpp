@@ -138,6 +138,11 @@ int RunStages(int argc, char** argv, RunContext* run, TextTables* tables, EntryT
     while (run->yearCount > 0) {
         if (!ComputeEntryDates(run, tables, entries)) return 4;
         if (!WalkYear(run, tables, entries)) return 5;
+        // A lost report stops the run at the end of the year it was noticed in.
+        if (ReportTextLost()) {
+            ReportCannotWriteFile(run, run->outputPath);
+            return 5;
+        }
         ++run->startYear;
         --run->yearCount;
     }
@@ -155,10 +160,21 @@ int RunProgram(int argc, char** argv) {
     textTables = TextTables{};
     entryTable = EntryTable{};
 
-    const int status = RunStages(argc, argv, &runContext, &textTables, &entryTable);
+    SetReportTextLost(false);
+
+    int status = RunStages(argc, argv, &runContext, &textTables, &entryTable);
+    const bool reportOnConsole = runContext.reportOutput == platform::kInvalidHandle;
+    // Writes are buffered: the last of them may fail only now, at the close or the flush.
     CloseReportOutput(&runContext);
-    if (runContext.consoleOutput != platform::kInvalidHandle)
-        (void)platform::FlushOutput(runContext.consoleOutput);
+    const bool console = runContext.consoleOutput != platform::kInvalidHandle;
+    if (status == 0 && reportOnConsole && console &&
+        !platform::FlushOutput(runContext.consoleOutput))
+        SetReportTextLost(true);
+    if (status == 0 && ReportTextLost()) {
+        ReportCannotWriteFile(&runContext, runContext.outputPath);
+        status = 5;
+    }
+    if (console) (void)platform::FlushOutput(runContext.consoleOutput);
     return status;
 }
 
@@ -220,7 +236,7 @@ void UseLiteralPaths(bool literal) { literalPaths = literal; }
 
 void CloseReportOutput(RunContext* run) {
     if (run == nullptr || run->reportOutput == platform::kInvalidHandle) return;
-    (void)platform::CloseHandle(run->reportOutput);
+    if (!platform::CloseHandle(run->reportOutput)) SetReportTextLost(true);
     run->reportOutput = platform::kInvalidHandle;
 }
 

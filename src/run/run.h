@@ -63,7 +63,13 @@ void UseLiteralPaths(bool literal);
 
 void WriteConsoleText(const RunContext* run, const char* text);
 void WriteConsoleLine(const RunContext* run, const char* text);  // adds CR LF
-void WriteReportText(const RunContext* run, const char* text);   // adds nothing
+// Adds nothing. Once report text could not be written, writes nothing more.
+void WriteReportText(const RunContext* run, const char* text);
+// True after report text was lost: a write to the output file, or to standard
+// output when the report goes there, failed or fell short (now or at a later
+// flush or close). Text dropped for want of any standard output is not lost.
+[[nodiscard]] bool ReportTextLost();
+void SetReportTextLost(bool lost);  // RunProgram clears it; a failed close sets it
 void ReportError(const RunContext* run, const char* message);    // empty line, "ERROR: %s"
 void ReportVerbose(const RunContext* run, const char* message);  // "VERBOSE: %s"
 // Formats a trace and writes it, only when run->verbose is set.
@@ -85,6 +91,7 @@ void ReportMissingWeekdayName(const RunContext* run, int weekday);
 void ReportInvalidOption(const RunContext* run, const char* argument);
 void ReportYearRangeError(const RunContext* run, std::int32_t startYear, std::int32_t yearCount);
 void ReportCannotOpenFile(const RunContext* run, const char* path);
+void ReportCannotWriteFile(const RunContext* run, const char* path);
 void ReportDuplicateVariable(const RunContext* run, const char* newName, const char* storedName);
 
 }  // namespace tamlo

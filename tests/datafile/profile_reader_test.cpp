@@ -432,8 +432,9 @@ TEST_F(ProfileReader, ThousandsOfKeysAreCutAtTheListLimit) {
     std::string full;
     for (int i = 0; i < 8000; ++i) {
         // Names of 6 to 9 characters, so the cut falls inside a name.
-        const std::string name =
-            "V" + std::to_string(i) + std::string(static_cast<std::size_t>(i % 4) + 1, 'x');
+        // append, not "V" + std::to_string(): GCC 12 at -O3 warns falsely (-Wrestrict).
+        const std::string name = std::string("V").append(std::to_string(i)).append(
+            static_cast<std::size_t>(i % 4) + 1, 'x');
         text += name + "=" + std::to_string(i) + "\n";
         full += name + '\0';
     }
@@ -453,20 +454,23 @@ TEST_F(ProfileReader, ThousandsOfKeysAreCutAtTheListLimit) {
 
 TEST_F(ProfileReader, LargeSectionsFindEveryKey) {
     std::string text = "[Big]\n";
-    for (int i = 0; i < 100000; ++i)
-        text += "k" + std::to_string(i) + "=v" + std::to_string(i) + "\n";
+    for (int i = 0; i < 100000; ++i) {
+        text.append("k").append(std::to_string(i)).append("=v").append(std::to_string(i));
+        text += '\n';
+    }
     text += "[Small]\nk5=small\n";
     // Many sections holding the same name: each lookup must stay in its own.
     for (int i = 0; i < 3000; ++i)
         text += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
     const std::string path = WriteFile(text);
     for (int i = 0; i < 3000; ++i) {
-        const std::string section = "s" + std::to_string(i);
+        const std::string section = std::string("s").append(std::to_string(i));
         ASSERT_EQ(Lookup(path, section.c_str(), "K"), std::to_string(i)) << section;
     }
     for (int i = 0; i < 100000; i += 97) {
-        const std::string key = "K" + std::to_string(i);
-        ASSERT_EQ(Lookup(path, "big", key.c_str()), "v" + std::to_string(i)) << key;
+        const std::string key = std::string("K").append(std::to_string(i));
+        ASSERT_EQ(Lookup(path, "big", key.c_str()), std::string("v").append(std::to_string(i)))
+            << key;
     }
     EXPECT_EQ(Lookup(path, "Big", "k100000"), kDefaultStored);
     EXPECT_EQ(Lookup(path, "Small", "k5"), "small");

@@ -38,7 +38,9 @@ protected:
 
 std::string Keys(const char* prefix, int count, const char* value) {
     std::string out;
-    for (int i = 0; i < count; ++i) out += prefix + std::to_string(i) + "=" + value + "\n";
+    // append, not prefix + std::to_string(): GCC 12 at -O3 warns falsely (-Wrestrict).
+    for (int i = 0; i < count; ++i)
+        out.append(prefix).append(std::to_string(i)).append("=").append(value).append("\n");
     return out;
 }
 

@@ -1,0 +1,85 @@
+// anniversary_entry_fuzz.cpp: any key name and value through the entry
+// grammar. An accepted entry holds only values the later stages can use; a
+// rejected one leaves the table as it was.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "datafile/datafile.h"
+#include "fuzz_support.h"
+#include "platform/platform.h"
+#include "run/run.h"
+
+namespace {
+
+using tamlo::fuzz::Check;
+
+tamlo::RunContext run;
+tamlo::EntryTable table;
+
+bool Terminated(const char* text, std::size_t capacity) {
+    return std::memchr(text, '\0', capacity) != nullptr;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Messages and traces are formatted and written, to nowhere.
+    run.consoleOutput = tamlo::platform::CreateFileA("/dev/null");
+    run.reportOutput = tamlo::platform::kInvalidHandle;
+    return 0;
+}
+
+// Input: one control byte, then the name, a NUL, and the value.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return -1;
+    const std::uint8_t control = data[0];
+    std::vector<std::string> pieces = tamlo::fuzz::SplitAtNul(data + 1, size - 1);
+    const std::string& name = pieces[0];
+    const std::string value = pieces.size() > 1 ? pieces[1] : std::string();
+
+    run.verbose = (control & 1) != 0;
+    // Start near the limit now and then, so the last slots and the refusal run too.
+    const std::int32_t before = (control & 2) != 0 ? tamlo::kMaxEntries - (control >> 2) % 3 : 0;
+    table.count = before;
+    tamlo::AnniversaryEntry& slot = table.entries[static_cast<std::size_t>(before)];
+    std::memset(&slot, 0x5A, sizeof slot);
+
+    const bool accepted = tamlo::ParseAnniversaryEntry(name.c_str(), value.c_str(), &run, &table);
+    if (!accepted) {
+        Check(table.count == before, "a rejected entry is not counted");
+        return 0;
+    }
+    Check(before < tamlo::kMaxEntries, "no entry beyond the 999th");
+    Check(table.count == before + 1, "an accepted entry is counted once");
+    Check(Terminated(slot.name, sizeof slot.name), "the name ends inside its field");
+    Check(std::strncmp(slot.name, name.c_str(), sizeof slot.name - 1) == 0,
+          "the name is the key, cut to 39 characters");
+    Check(Terminated(slot.text, sizeof slot.text), "the text ends inside its field");
+    // The value is read as its first 259 characters; the text is what follows a ';' in it.
+    const std::string read = value.substr(0, tamlo::kTextSize - 1);
+    const std::size_t textLength = std::strlen(slot.text);
+    Check(textLength < read.size(), "the text is shorter than the value");
+    Check(read.compare(read.size() - textLength, textLength, slot.text) == 0 &&
+              read[read.size() - textLength - 1] == ';',
+          "the text is everything after a ';' of the value");
+    switch (slot.kind) {
+        case 'E':
+            break;
+        case 'F':
+            Check(slot.day >= 1 && slot.day <= 31, "a fixed day is 1..31");
+            Check(slot.month >= 1 && slot.month <= 12, "a fixed month is 1..12");
+            break;
+        case 'V':
+            Check(std::strchr("1234L", slot.ordinal) != nullptr && slot.ordinal != '\0',
+                  "an ordinal is 1..4 or L");
+            Check(slot.weekday <= 6, "a weekday is 0..6");
+            Check(slot.month >= 1 && slot.month <= 12, "a month is 1..12");
+            break;
+        default:
+            tamlo::fuzz::Fail("an accepted kind is E, F or V");
+    }
+    return 0;
+}

@@ -1,0 +1,164 @@
+// placeholders_fuzz.cpp: random templates, titles, names, variables, dates and
+// counters through SubstitutePlaceholders, checked against a plain model of
+// the placeholder language written here with std::string.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calendar/calendar.h"
+#include "datafile/datafile.h"
+#include "fuzz_support.h"
+#include "run/run.h"
+#include "text/text.h"
+
+namespace {
+
+constexpr std::size_t kLineLimit = 259;  // a replaced line never holds more
+
+tamlo::RunContext run;
+tamlo::TextTables tables;
+
+// One pattern, replaced the literal way: all occurrences, left to right, or
+// none when one would not fit.
+void ModelReplaceAll(std::string* text, const std::string& pattern, const std::string& replacement,
+                     std::size_t size) {
+    if (pattern.empty()) return;
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t found = text->find(pattern); found != std::string::npos;
+         found = text->find(pattern, from)) {
+        const std::size_t piece = found - from;
+        if (result.size() + piece + replacement.size() > kLineLimit) return;
+        result.append(*text, from, piece).append(replacement);
+        from = found + pattern.size();
+    }
+    result.append(*text, from, std::string::npos);
+    if (result.size() > kLineLimit) result.resize(kLineLimit);
+    if (result.size() > size - 1) result.resize(size - 1);
+    *text = result;
+}
+
+std::string Number(const char* format, long value) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, format, value);
+    return digits;
+}
+
+std::string ModelSubstitute(std::string text, std::size_t size, const std::string& title) {
+    const std::int32_t count = tables.variableCount;
+    for (std::int32_t pass = 0; pass < count; ++pass) {
+        for (std::int32_t i = count - 1 - pass; i >= 0; --i) {
+            const tamlo::Variable& variable = tables.variables[static_cast<std::size_t>(i)];
+            ModelReplaceAll(&text, std::string("%") + variable.name + "%", variable.value, size);
+        }
+    }
+    const tamlo::CalendarDate& date = run.currentDate;
+    const std::string monthName =
+        date.month >= 1 && date.month <= 12 ? tables.monthNames[date.month - 1] : "";
+    const int weekday = tamlo::DayOfWeek(&date);
+    const std::string weekdayName = weekday >= 0 && weekday <= 6 ? tables.weekdayNames[weekday] : "";
+    const std::string replacements[15][2] = {
+        {"%ct%", Number("%ld", run.totalLineCount)},
+        {"%cy%", Number("%ld", run.yearLineCount)},
+        {"%ys%", Number("%02ld", date.year % 100)},
+        {"%yl%", Number("%ld", date.year)},
+        {"%ms%", Number("%ld", date.month)},
+        {"%mm%", Number("%02ld", date.month)},
+        {"%ml%", monthName},
+        {"%ds%", Number("%ld", date.day)},
+        {"%dl%", Number("%02ld", date.day)},
+        {"%w%", weekdayName},
+        {"%t%", title},
+        {"\\\\", "\\"},
+        {"\\n", "\r\n"},
+        {"\\t", "\t"},
+        {"\\f", "\t"},
+    };
+    for (const auto& replacement : replacements)
+        ModelReplaceAll(&text, replacement[0], replacement[1], size);
+    return text;
+}
+
+// Numbers from a text, one after the other; what is missing keeps its default.
+long NextNumber(const char** cursor, long fallback) {
+    char* end = nullptr;
+    const long value = std::strtol(*cursor, &end, 10);
+    if (end == *cursor) return fallback;
+    *cursor = end;
+    return value;
+}
+
+void Store(char* field, std::size_t capacity, const std::string& text) {
+    (void)tamlo::CopyBounded(field, text.c_str(), static_cast<std::uint32_t>(capacity));
+}
+
+}  // namespace
+
+// Input, cut at NUL bytes: the template; the title; the numbers "size year
+// month day total-count year-count"; the month and weekday names separated by
+// '|'; then name and value of each variable.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::string> pieces = tamlo::fuzz::SplitAtNul(data, size);
+    const auto piece = [&pieces](std::size_t index) {
+        return index < pieces.size() ? pieces[index] : std::string();
+    };
+
+    const std::string numbers = piece(2);
+    const char* cursor = numbers.c_str();
+    long bufferSize = NextNumber(&cursor, 260);
+    if (bufferSize < 1 || bufferSize > 260) bufferSize = 1 + std::labs(bufferSize % 260);
+    run = tamlo::RunContext{};
+    run.currentDate.year = static_cast<std::uint16_t>(NextNumber(&cursor, 2005));
+    run.currentDate.month = static_cast<std::uint8_t>(NextNumber(&cursor, 1));
+    run.currentDate.day = static_cast<std::uint8_t>(NextNumber(&cursor, 5));
+    run.totalLineCount = static_cast<std::int32_t>(NextNumber(&cursor, 1));
+    run.yearLineCount = static_cast<std::int32_t>(NextNumber(&cursor, 1));
+
+    const std::string names = piece(3);
+    std::size_t from = 0;
+    for (int i = 0; i < 19; ++i) {
+        const std::size_t bar = names.find('|', from);
+        std::string name = from <= names.size() ? names.substr(from, bar - from) : std::string();
+        from = bar == std::string::npos ? names.size() + 1 : bar + 1;
+        if (name.empty())
+            name = i < 12 ? tamlo::MonthAbbreviation(static_cast<std::uint8_t>(i + 1))
+                          : tamlo::WeekdayAbbreviation(static_cast<std::uint8_t>(i - 12));
+        if (i < 12)
+            Store(tables.monthNames[i], tamlo::kNameSize, name);
+        else
+            Store(tables.weekdayNames[i - 12], tamlo::kNameSize, name);
+    }
+    tables.variableCount = 0;
+    for (std::size_t i = 4; i + 1 < pieces.size() && tables.variableCount < tamlo::kMaxVariables;
+         i += 2) {
+        tamlo::Variable& variable = tables.variables[static_cast<std::size_t>(tables.variableCount)];
+        Store(variable.name, tamlo::kNameSize, pieces[i]);
+        Store(variable.value, tamlo::kTextSize, pieces[i + 1]);
+        ++tables.variableCount;
+    }
+
+    const std::string title = piece(1);
+    tamlo::fuzz::ExactBuffer line(static_cast<std::size_t>(bufferSize));
+    (void)tamlo::CopyBounded(line.data(), piece(0).c_str(), line.capacity());
+    const std::string before = line.data();
+
+    // FAST PATH COMPARISON: once SubstitutePlaceholders has a fast path, fill a
+    // second copy of `line` through the literal path here and abort unless the
+    // two results are equal byte for byte.
+    tamlo::SubstitutePlaceholders(line.data(), line.capacity(), &run, &tables, title.c_str());
+
+    const std::size_t length = line.TerminatedLength();
+    tamlo::fuzz::Check(length <= kLineLimit && length < line.capacity(),
+                       "a filled line fits its buffer and 259 characters");
+    const std::string expected = ModelSubstitute(before, line.capacity(), title);
+    if (expected != line.data()) {
+        std::fprintf(stderr, "template: [%s]\nprogram:  [%s]\nmodel:    [%s]\n", before.c_str(),
+                     line.data(), expected.c_str());
+        tamlo::fuzz::Fail("the filled line differs from the model");
+    }
+    return 0;
+}
