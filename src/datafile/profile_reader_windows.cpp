@@ -6,10 +6,9 @@
 namespace tamlo {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 // Without a file name the system would read WIN.INI, which is no input of
-// this program: answer as for a file that does not exist.
+// this program: answer as for a file that does not exist. Like the system,
+// only trailing spaces of the default go.
 std::uint32_t AnswerWithoutFile(const char* section, const char* key, const char* defaultText,
                                 char* buffer, std::uint32_t capacity) {
     if (section == nullptr || key == nullptr) {
@@ -23,7 +22,7 @@ std::uint32_t AnswerWithoutFile(const char* section, const char* key, const char
             buffer[length] = defaultText[length];
             ++length;
         }
-    while (length > 0 && IsBlank(buffer[length - 1])) --length;
+    while (length > 0 && buffer[length - 1] == ' ') --length;
     buffer[length] = '\0';
     return length;
 }
@@ -35,7 +34,12 @@ std::uint32_t ReadProfileString(const char* section, const char* key, const char
     if (buffer == nullptr || capacity == 0) return 0;
     if (path == nullptr || path[0] == '\0')
         return AnswerWithoutFile(section, key, defaultText, buffer, capacity);
-    return ::GetPrivateProfileStringA(section, key, defaultText, buffer, capacity, path);
+    const DWORD stored = ::GetPrivateProfileStringA(section, key, defaultText, buffer, capacity, path);
+    // A cut list must still end with its empty name inside the buffer; Wine
+    // leaves the buffer's last byte unwritten.
+    if ((section == nullptr || key == nullptr) && capacity >= 2 && stored + 2 >= capacity)
+        buffer[capacity - 1] = '\0';
+    return stored;
 }
 
 }  // namespace tamlo
