@@ -3,7 +3,10 @@
 #
 #   cmake -D TAMLO=<binary> -D CASE_DIR=<tests/e2e/cases/name> -D WORK_DIR=<fresh folder>
 #         -D SOURCE_DIR=<project top>
-#         [-D EMULATOR=<runner>] -P run_case.cmake
+#         [-D EMULATOR=<runner>] [-D WINDOWS_PATHS=ON] -P run_case.cmake
+#
+# WINDOWS_PATHS: the program is a Windows one run by Wine (EMULATOR), so it
+# sees the work folder as Wine spells it, with "\" between the names.
 #
 # A case folder holds:
 #   data.ini          copied into the work folder, where tamlo runs
@@ -60,11 +63,27 @@ function(hex_tokens text_or_file mode out)
   set(${out} "${hex}" PARENT_SCOPE)
 endfunction()
 
+# How the program spells the work folder, and the separator after it.
+set(work_spelling "${WORK_DIR}")
+set(work_separator "/")
+if(WINDOWS_PATHS)
+  execute_process(COMMAND ${EMULATOR} winepath -w "${WORK_DIR}"
+                  OUTPUT_VARIABLE work_spelling OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE winepath_status)
+  if(NOT winepath_status EQUAL 0 OR work_spelling STREQUAL "")
+    message(FATAL_ERROR "winepath cannot spell ${WORK_DIR}")
+  endif()
+  set(work_separator "\\")
+endif()
+
 function(compare_bytes actual expected_file label)
   hex_tokens("${actual}" FILE actual_hex)
   hex_tokens("${expected_file}" FILE expected_hex)
+  hex_tokens("@WORK@/" TEXT marker_hex)
+  hex_tokens("${work_spelling}${work_separator}" TEXT work_hex)
+  string(REPLACE "${marker_hex}" "${work_hex}" expected_hex "${expected_hex}")
   hex_tokens("@WORK@" TEXT marker_hex)
-  hex_tokens("${WORK_DIR}" TEXT work_hex)
+  hex_tokens("${work_spelling}" TEXT work_hex)
   string(REPLACE "${marker_hex}" "${work_hex}" expected_hex "${expected_hex}")
   if(NOT actual_hex STREQUAL expected_hex)
     file(READ "${actual}" actual_text)
