@@ -39,12 +39,17 @@ void WriteConsoleLine(const RunContext* run, const char* text) {
 }
 
 void WriteReportText(const RunContext* run, const char* text) {
-    if (run == nullptr || text == nullptr || reportTextLost) return;
+    if (text == nullptr) return;
+    WriteReportBytes(run, text, static_cast<std::uint32_t>(platform::lstrlenA(text)));
+}
+
+void WriteReportBytes(const RunContext* run, const char* text, std::uint32_t length) {
+    if (run == nullptr || text == nullptr || reportTextLost || length == 0) return;
     const platform::OutputHandle output =
         run->reportOutput != platform::kInvalidHandle ? run->reportOutput : run->consoleOutput;
     // Without any standard output the console's share is dropped, as all console text is.
     if (output == platform::kInvalidHandle) return;
-    if (!WriteBytes(output, text)) reportTextLost = true;
+    if (!platform::WriteFile(output, text, length)) reportTextLost = true;
 }
 
 bool ReportTextLost() { return reportTextLost; }

@@ -208,11 +208,14 @@ void WriteEntryLine(std::int32_t index, RunContext* run, const TextTables* table
     const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(index)];
     char line[kTextSize];
     if (UsesPrepared(tables, entries)) {
-        FillPreparedTemplate(&preparedEntries[index], line, sizeof line, run, tables);
-    } else {
-        CopyBounded(line, entry.text, sizeof line);
-        SubstitutePlaceholders(line, sizeof line, run, tables, entry.name);
+        // The fill knows the length: no second pass over the line to find it.
+        const std::uint32_t length =
+            FillPreparedTemplate(&preparedEntries[index], line, sizeof line, run, tables);
+        WriteReportBytes(run, line, length);
+        return;
     }
+    CopyBounded(line, entry.text, sizeof line);
+    SubstitutePlaceholders(line, sizeof line, run, tables, entry.name);
     WriteReportText(run, line);
 }
 
@@ -223,12 +226,13 @@ void WriteTemplateLine(TemplateKind kind, RunContext* run, const TextTables* tab
     if (platform::lstrlenA(text) == 0) return;
     char line[kTextSize];
     if (UsesPrepared(tables, entries)) {
-        FillPreparedTemplate(&preparedTemplates[static_cast<int>(kind)], line, sizeof line, run,
-                             tables);
-    } else {
-        CopyBounded(line, text, sizeof line);
-        SubstitutePlaceholders(line, sizeof line, run, tables, "");
+        const std::uint32_t length = FillPreparedTemplate(
+            &preparedTemplates[static_cast<int>(kind)], line, sizeof line, run, tables);
+        WriteReportBytes(run, line, length);
+        return;
     }
+    CopyBounded(line, text, sizeof line);
+    SubstitutePlaceholders(line, sizeof line, run, tables, "");
     WriteReportText(run, line);
 }
 

@@ -65,6 +65,8 @@ void WriteConsoleText(const RunContext* run, const char* text);
 void WriteConsoleLine(const RunContext* run, const char* text);  // adds CR LF
 // Adds nothing. Once report text could not be written, writes nothing more.
 void WriteReportText(const RunContext* run, const char* text);
+// The same for a text whose length is known.
+void WriteReportBytes(const RunContext* run, const char* text, std::uint32_t length);
 // True after report text was lost: a write to the output file, or to standard
 // output when the report goes there, failed or fell short (now or at a later
 // flush or close). Text dropped for want of any standard output is not lost.

@@ -298,10 +298,11 @@ void CopyPadded(char* out, const char* in, std::int32_t count) {
     for (std::int32_t done = 0; done < count; done += 16) std::memcpy(out + done, in + done, 16);
 }
 
-void FillLiterally(const PreparedTemplate* prepared, char* line, std::uint32_t size,
-                   const RunContext* run, const TextTables* tables) {
+std::uint32_t FillLiterally(const PreparedTemplate* prepared, char* line, std::uint32_t size,
+                            const RunContext* run, const TextTables* tables) {
     CopyBounded(line, prepared->filled, size);
     SubstituteBuiltins(line, size, run, tables, prepared->title);
+    return static_cast<std::uint32_t>(std::strlen(line));
 }
 
 }  // namespace
@@ -350,13 +351,12 @@ void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTab
             static_cast<std::uint8_t>(strnlen(tables->weekdayNames[w], kNameSize));
 }
 
-void FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uint32_t size,
+std::uint32_t FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uint32_t size,
                           const RunContext* run, const TextTables* tables) {
-    if (prepared == nullptr || line == nullptr || run == nullptr || tables == nullptr) return;
+    if (prepared == nullptr || line == nullptr || run == nullptr || tables == nullptr) return 0;
     const CalendarDate& date = run->currentDate;
     if (!prepared->planned || size < kPreparedTextSize || !IsValidDate(&date)) {
-        FillLiterally(prepared, line, size, run, tables);
-        return;
+        return FillLiterally(prepared, line, size, run, tables);
     }
     const YearValues* year = ValuesOfYear(date.year);
     // Each value with 16 bytes to spare for the padded copy below.
@@ -398,8 +398,7 @@ void FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uin
     for (std::int32_t kind = 0; kind < kSlotKinds; ++kind)
         longest += prepared->kindCounts[kind] * lengths[kind];
     if (longest > kLineLimit) {
-        FillLiterally(prepared, line, size, run, tables);
-        return;
+        return FillLiterally(prepared, line, size, run, tables);
     }
     // Short lines are copied in blocks straight into the line; a long one
     // goes through a buffer with room for the last block.
@@ -418,7 +417,9 @@ void FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uin
         end += lengths[kind];
     }
     *end = '\0';
-    if (out == spare) std::memcpy(line, spare, static_cast<std::size_t>(end - spare) + 1);
+    const auto length = static_cast<std::size_t>(end - out);
+    if (out == spare) std::memcpy(line, spare, length + 1);
+    return static_cast<std::uint32_t>(length);
 }
 
 }  // namespace tamlo

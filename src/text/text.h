@@ -86,8 +86,9 @@ struct PreparedTemplate {
 void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTables* tables,
                      const char* title);
 // Fills a line from a prepared template: byte for byte what CopyBounded of the
-// template into the line and SubstitutePlaceholders would give.
-void FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uint32_t size,
+// template into the line and SubstitutePlaceholders would give. Returns the
+// line's length.
+std::uint32_t FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uint32_t size,
                           const RunContext* run, const TextTables* tables);
 
 }  // namespace tamlo
