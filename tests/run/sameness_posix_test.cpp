@@ -19,13 +19,7 @@ namespace tamlo {
 
 namespace {
 
-// A text and what follows it; built by appending, which keeps GCC's
-// -Wrestrict quiet where "text" + string would not.
-std::string Joined(const char* text, const std::string& rest) {
-    std::string joined(text);
-    joined += rest;
-    return joined;
-}
+using testing::Joined;
 
 using testing::ReadBytes;
 using testing::TempFolder;

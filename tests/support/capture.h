@@ -48,6 +48,14 @@ inline std::string ReadBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A text and what follows it; built by appending, which keeps GCC's
+// -Wrestrict quiet where "text" + string would not.
+inline std::string Joined(const char* text, const std::string& rest) {
+    std::string joined(text);
+    joined += rest;
+    return joined;
+}
+
 // Line ends as the console writes them: every "\n" becomes "\r\n".
 inline std::string Crlf(std::string_view text) {
     std::string out;

@@ -11,18 +11,13 @@
 #include "datafile/datafile.h"
 #include "run/run.h"
 #include "text/text.h"
+#include "support/capture.h"
 
 namespace tamlo {
 
 namespace {
 
-// A text and what follows it; built by appending, which keeps GCC's
-// -Wrestrict quiet where "text" + string would not.
-std::string Joined(const char* text, const std::string& rest) {
-    std::string joined(text);
-    joined += rest;
-    return joined;
-}
+using testing::Joined;
 
 constexpr std::uint32_t kLine = 260;
 
@@ -146,7 +141,7 @@ TEST(PreparedVariables, SkippingAbsentPlaceholdersChangesNothing) {
     for (int round = 0; round < 4000; ++round) {
         RandomTables(&random, true);
         const std::string text = random.Text(12, round % 3 == 0 ? 240 : 30);
-        SCOPED_TRACE(testing::Message() << "round " << round << ": " << text);
+        SCOPED_TRACE(::testing::Message() << "round " << round << ": " << text);
         char literal[kLine];
         char sparse[kLine];
         Set(literal, text);
@@ -198,7 +193,7 @@ TEST(PreparedTemplate, FillsEveryLineLikeTheLiteralPasses) {
         planned += prepared.planned ? 1 : 0;
         for (int day = 0; day < 4; ++day) {
             RandomDay(&random);
-            SCOPED_TRACE(testing::Message()
+            SCOPED_TRACE(::testing::Message()
                          << "round " << round << ": [" << text << "] title [" << title << "] "
                          << run.currentDate.year << "-" << int{run.currentDate.month} << "-"
                          << int{run.currentDate.day});
@@ -227,7 +222,7 @@ TEST(PreparedTemplate, LinesAroundTheLimit) {
         const std::string counted = std::string(static_cast<std::size_t>(pad), 'y') + "%ct%%w%\\n";
         PrepareTemplate(&prepared, counted.c_str(), &tables, "T");
         for (std::int32_t count : {1, 9, 10, 99999, 100000, 2147483647}) {
-            SCOPED_TRACE(testing::Message() << pad << " " << count);
+            SCOPED_TRACE(::testing::Message() << pad << " " << count);
             run.totalLineCount = count;
             run.currentDate = {2005, 1, 5};
             ASSERT_EQ(Fast(), Literal(counted, "T"));
