@@ -119,7 +119,8 @@ sys.exit(1 if bad or len(blocks) < 4 else 0)
 EOF
 
 for preset in windows-i686 windows-x86_64; do
-  if cmake --list-presets 2>/dev/null | grep -q "\"$preset\""; then
+  compiler=${preset#windows-}-w64-mingw32-g++-posix
+  if cmake --list-presets 2>/dev/null | grep -q "\"$preset\"" && command -v "$compiler" >/dev/null; then
     echo "== Windows zip ($preset)"
     cmake --preset "$preset" -B "build/package-$preset" -D TAMLO_BUILD_TESTS=OFF
     cmake --build "build/package-$preset"
@@ -127,7 +128,7 @@ for preset in windows-i686 windows-x86_64; do
     python3 -c 'import sys, zipfile; [print(n) for n in zipfile.ZipFile(sys.argv[1]).namelist()]' \
       "$(ls "build/package-$preset"/*.zip)"
   else
-    echo "== Windows zip ($preset): no such preset here, skipped"
+    echo "== Windows zip ($preset): no such preset or no $compiler here, skipped"
   fi
 done
 echo "== package: all good"
