@@ -146,10 +146,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)tamlo::CopyBounded(line.data(), piece(0).c_str(), line.capacity());
     const std::string before = line.data();
 
-    // FAST PATH COMPARISON: once SubstitutePlaceholders has a fast path, fill a
-    // second copy of `line` through the literal path here and abort unless the
-    // two results are equal byte for byte.
     tamlo::SubstitutePlaceholders(line.data(), line.capacity(), &run, &tables, title.c_str());
+
+    // The run fills its 260-byte lines from templates prepared once; that
+    // path must give the literal result byte for byte.
+    if (line.capacity() == tamlo::kTextSize) {
+        static tamlo::PreparedTemplate prepared;
+        tamlo::PrepareTemplate(&prepared, before.c_str(), &tables, title.c_str());
+        tamlo::fuzz::ExactBuffer fast(static_cast<std::size_t>(bufferSize));
+        const std::uint32_t fastLength =
+            tamlo::FillPreparedTemplate(&prepared, fast.data(), fast.capacity(), &run, &tables);
+        if (std::strcmp(fast.data(), line.data()) != 0 || fastLength != std::strlen(line.data())) {
+            std::fprintf(stderr, "template: [%s]\nliteral:  [%s]\nprepared: [%s]\n",
+                         before.c_str(), line.data(), fast.data());
+            tamlo::fuzz::Fail("the prepared fill differs from the literal one");
+        }
+    }
 
     const std::size_t length = line.TerminatedLength();
     tamlo::fuzz::Check(length <= kLineLimit && length < line.capacity(),
