@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -15,67 +14,11 @@
 #include <string>
 
 #include "identity_values.h"
+#include "platform/buffered_output.h"
 #include "platform/platform.h"
 
 namespace tamlo::platform {
 namespace {
-
-// Large writes keep a run of millions of lines down to a few system calls.
-constexpr std::size_t kWriterCapacity = 1 << 16;
-// Standard output and one output file, with room for a test that opens more.
-constexpr std::size_t kWriterCount = 4;
-
-struct Writer {
-    int fd;  // -1: slot free
-    bool failed;
-    std::size_t used;
-    std::array<char, kWriterCapacity> data;
-};
-
-std::array<Writer, kWriterCount> writers = [] {
-    std::array<Writer, kWriterCount> all{};
-    for (Writer& writer : all) writer.fd = -1;
-    return all;
-}();
-
-Writer* FindWriter(OutputHandle handle) {
-    for (Writer& writer : writers)
-        if (writer.fd >= 0 && writer.fd == handle) return &writer;
-    return nullptr;
-}
-
-Writer* TakeWriter(int fd) {
-    if (Writer* existing = FindWriter(fd)) return existing;
-    for (Writer& writer : writers) {
-        if (writer.fd < 0) {
-            writer.fd = fd;
-            writer.failed = false;
-            writer.used = 0;
-            return &writer;
-        }
-    }
-    return nullptr;
-}
-
-bool WriteAll(int fd, const char* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t written = ::write(fd, bytes, count);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes += written;
-        count -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-bool Drain(Writer* writer) {
-    if (writer->used > 0 && !writer->failed)
-        writer->failed = !WriteAll(writer->fd, writer->data.data(), writer->used);
-    writer->used = 0;
-    return !writer->failed;
-}
 
 bool Exists(const char* path) {
     struct stat info{};
@@ -148,43 +91,38 @@ OutputHandle CreateFileA(const char* path) {
     if (path == nullptr || path[0] == '\0') return kInvalidHandle;
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return kInvalidHandle;
-    if (TakeWriter(fd) == nullptr) {
+    if (!TakeOutputBuffer(fd)) {
         ::close(fd);
         return kInvalidHandle;
     }
     return fd;
 }
 
-bool WriteFile(OutputHandle handle, const char* bytes, std::uint32_t count) {
-    if (handle == kInvalidHandle || handle < 0 || bytes == nullptr) return false;
-    Writer* writer = TakeWriter(static_cast<int>(handle));
-    if (writer == nullptr) return WriteAll(static_cast<int>(handle), bytes, count);
-    if (writer->failed) return false;
-    if (writer->used + count > writer->data.size()) {
-        if (!Drain(writer)) return false;
-        if (count >= writer->data.size()) {
-            writer->failed = !WriteAll(writer->fd, bytes, count);
-            return !writer->failed;
+bool WriteAllToSystem(OutputHandle handle, const char* bytes, std::uint32_t count) {
+    if (handle < 0) return false;
+    std::size_t rest = count;
+    while (rest > 0) {
+        const ssize_t written = ::write(static_cast<int>(handle), bytes, rest);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
         }
+        bytes += written;
+        rest -= static_cast<std::size_t>(written);
     }
-    std::memcpy(writer->data.data() + writer->used, bytes, count);
-    writer->used += count;
     return true;
 }
 
-bool FlushOutput(OutputHandle handle) {
-    Writer* writer = FindWriter(handle);
-    return writer == nullptr || Drain(writer);
+bool WriteFile(OutputHandle handle, const char* bytes, std::uint32_t count) {
+    return handle >= 0 && BufferedWrite(handle, bytes, count);
 }
+
+bool FlushOutput(OutputHandle handle) { return FlushOutputBuffer(handle); }
 
 bool CloseHandle(OutputHandle handle) {
     if (handle == kInvalidHandle || handle < 0) return false;
-    bool ok = true;
-    if (Writer* writer = FindWriter(handle)) {
-        ok = Drain(writer);
-        writer->fd = -1;
-    }
-    return ::close(static_cast<int>(handle)) == 0 && ok;
+    const bool flushed = ReleaseOutputBuffer(handle);
+    return ::close(static_cast<int>(handle)) == 0 && flushed;
 }
 
 std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t capacity) {

@@ -5,70 +5,20 @@
 #include <shlwapi.h>
 #include <winver.h>
 
-#include <array>
 #include <cstdarg>
 #include <cstring>
 
+#include "platform/buffered_output.h"
 #include "platform/platform.h"
 
 namespace tamlo::platform {
 namespace {
-
-// Large writes keep a run of millions of lines down to a few WriteFile calls.
-constexpr DWORD kWriterCapacity = 1 << 16;
-// Standard output and one output file, with room for a test that opens more.
-constexpr std::size_t kWriterCount = 4;
-
-struct Writer {
-    HANDLE handle;  // nullptr: slot free
-    bool failed;
-    DWORD used;
-    std::array<char, kWriterCapacity> data;
-};
-
-std::array<Writer, kWriterCount> writers{};
 
 HANDLE ToSystem(OutputHandle handle) { return reinterpret_cast<HANDLE>(handle); }
 
 OutputHandle FromSystem(HANDLE handle) {
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return kInvalidHandle;
     return reinterpret_cast<OutputHandle>(handle);
-}
-
-Writer* FindWriter(HANDLE handle) {
-    for (Writer& writer : writers)
-        if (writer.handle != nullptr && writer.handle == handle) return &writer;
-    return nullptr;
-}
-
-Writer* TakeWriter(HANDLE handle) {
-    if (Writer* existing = FindWriter(handle)) return existing;
-    for (Writer& writer : writers) {
-        if (writer.handle == nullptr) {
-            writer.handle = handle;
-            writer.failed = false;
-            writer.used = 0;
-            return &writer;
-        }
-    }
-    return nullptr;
-}
-
-bool WriteAll(HANDLE handle, const char* bytes, DWORD count) {
-    while (count > 0) {
-        DWORD written = 0;
-        if (!::WriteFile(handle, bytes, count, &written, nullptr) || written == 0) return false;
-        bytes += written;
-        count -= written;
-    }
-    return true;
-}
-
-bool Drain(Writer* writer) {
-    if (writer->used > 0 && !writer->failed)
-        writer->failed = !WriteAll(writer->handle, writer->data.data(), writer->used);
-    writer->used = 0;
-    return !writer->failed;
 }
 
 // A system result that is a length: 0 on failure, and a result that did not
@@ -96,43 +46,34 @@ OutputHandle CreateFileA(const char* path) {
     const HANDLE handle = ::CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                         CREATE_ALWAYS, FILE_ATTRIBUTE_ARCHIVE, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return kInvalidHandle;
-    if (TakeWriter(handle) == nullptr) {
+    if (!TakeOutputBuffer(FromSystem(handle))) {
         ::CloseHandle(handle);
         return kInvalidHandle;
     }
     return FromSystem(handle);
 }
 
-bool WriteFile(OutputHandle handle, const char* bytes, std::uint32_t count) {
-    if (handle == kInvalidHandle || bytes == nullptr) return false;
-    Writer* writer = TakeWriter(ToSystem(handle));
-    if (writer == nullptr) return WriteAll(ToSystem(handle), bytes, count);
-    if (writer->failed) return false;
-    if (writer->used + count > writer->data.size()) {
-        if (!Drain(writer)) return false;
-        if (count >= writer->data.size()) {
-            writer->failed = !WriteAll(writer->handle, bytes, count);
-            return !writer->failed;
-        }
+bool WriteAllToSystem(OutputHandle handle, const char* bytes, std::uint32_t count) {
+    while (count > 0) {
+        DWORD written = 0;
+        if (!::WriteFile(ToSystem(handle), bytes, count, &written, nullptr) || written == 0)
+            return false;
+        bytes += written;
+        count -= written;
     }
-    std::memcpy(writer->data.data() + writer->used, bytes, count);
-    writer->used += count;
     return true;
 }
 
-bool FlushOutput(OutputHandle handle) {
-    Writer* writer = FindWriter(ToSystem(handle));
-    return writer == nullptr || Drain(writer);
+bool WriteFile(OutputHandle handle, const char* bytes, std::uint32_t count) {
+    return BufferedWrite(handle, bytes, count);
 }
+
+bool FlushOutput(OutputHandle handle) { return FlushOutputBuffer(handle); }
 
 bool CloseHandle(OutputHandle handle) {
     if (handle == kInvalidHandle) return false;
-    bool ok = true;
-    if (Writer* writer = FindWriter(ToSystem(handle))) {
-        ok = Drain(writer);
-        writer->handle = nullptr;
-    }
-    return ::CloseHandle(ToSystem(handle)) != FALSE && ok;
+    const bool flushed = ReleaseOutputBuffer(handle);
+    return ::CloseHandle(ToSystem(handle)) != FALSE && flushed;
 }
 
 std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t capacity) {
