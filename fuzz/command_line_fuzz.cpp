@@ -35,11 +35,7 @@ bool LeavesTheFolder(const std::string& argument) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    tamlo::fuzz::SilenceStandardOutput();
-    const std::string& folder = tamlo::fuzz::ScratchFolder();
-    if (::chdir(folder.c_str()) != 0) std::abort();
-    // The default data file is searched along PATH; keep that search in here too.
-    ::setenv("PATH", folder.c_str(), 1);
+    tamlo::fuzz::EnterScratchFolder();
     return 0;
 }
 

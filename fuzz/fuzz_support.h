@@ -50,6 +50,15 @@ inline void SilenceStandardOutput() {
     ::close(sink);
 }
 
+// Runs the target inside the scratch folder, with PATH pointing there too, so
+// the default data-file search and any relative output stay inside it.
+inline void EnterScratchFolder() {
+    SilenceStandardOutput();
+    const std::string& folder = ScratchFolder();
+    if (::chdir(folder.c_str()) != 0) std::abort();
+    ::setenv("PATH", folder.c_str(), 1);
+}
+
 // Cuts the input at NUL bytes: the pieces a target hands out as texts.
 inline std::vector<std::string> SplitAtNul(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> pieces(1);

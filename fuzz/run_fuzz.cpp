@@ -13,10 +13,7 @@
 #include "run/run.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    tamlo::fuzz::SilenceStandardOutput();
-    const std::string& folder = tamlo::fuzz::ScratchFolder();
-    if (::chdir(folder.c_str()) != 0) std::abort();
-    ::setenv("PATH", folder.c_str(), 1);
+    tamlo::fuzz::EnterScratchFolder();
     return 0;
 }
 
