@@ -48,6 +48,14 @@ inline std::string ReadBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Month and weekday names longer than their abbreviations, so a test sees
+// which of the two a line holds.
+inline constexpr const char* kMonthNames[12] = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+inline constexpr const char* kWeekdayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                 "Thursday", "Friday", "Saturday"};
+
 // A text and what follows it; built by appending, which keeps GCC's
 // -Wrestrict quiet where "text" + string would not.
 inline std::string Joined(const char* text, const std::string& rest) {

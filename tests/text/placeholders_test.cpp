@@ -9,6 +9,7 @@
 #include "datafile/datafile.h"
 #include "run/run.h"
 #include "text/text.h"
+#include "support/capture.h"
 
 namespace tamlo {
 
@@ -25,18 +26,13 @@ void Set(char (&buffer)[N], const char* text) {
     CopyBounded(buffer, text, static_cast<std::uint32_t>(N));
 }
 
-class Substitute : public testing::Test {
+class Substitute : public ::testing::Test {
 protected:
     void SetUp() override {
         std::memset(&tables, 0, sizeof tables);
         std::memset(&run, 0, sizeof run);
-        constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
-                                             "May",       "June",     "July",     "August",
-                                             "September", "October",  "November", "December"};
-        constexpr const char* kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                              "Thursday", "Friday", "Saturday"};
-        for (int m = 0; m < 12; ++m) Set(tables.monthNames[m], kMonths[m]);
-        for (int w = 0; w < 7; ++w) Set(tables.weekdayNames[w], kWeekdays[w]);
+        for (int m = 0; m < 12; ++m) Set(tables.monthNames[m], testing::kMonthNames[m]);
+        for (int w = 0; w < 7; ++w) Set(tables.weekdayNames[w], testing::kWeekdayNames[w]);
         run.currentDate = {2005, 1, 5};  // a Wednesday
         run.totalLineCount = 1234;
         run.yearLineCount = 56;
@@ -65,7 +61,7 @@ struct FillCase {
 void CheckFills(const FillCase* cases, std::size_t count,
                 std::string (*fill)(const char*, const char*)) {
     for (std::size_t i = 0; i < count; ++i) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << '"' << cases[i].text << "\" title \"" << cases[i].title << '"');
         EXPECT_EQ(fill(cases[i].text, cases[i].title), cases[i].expected);
     }
@@ -248,7 +244,7 @@ TEST(ReplaceAll, ReplacesLeftToRightWithoutOverlapOrRescan) {
         {"abc", "abc", "", ""},      {"ABC", "abc", "x", "ABC"},
     };
     for (const ReplaceCase& c : kCases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" \"" << c.pattern << "\" -> \""
+        SCOPED_TRACE(::testing::Message() << '"' << c.text << "\" \"" << c.pattern << "\" -> \""
                                         << c.replacement << '"');
         char line[kLine];
         Set(line, c.text);
@@ -285,7 +281,7 @@ TEST(ReplaceAll, KeepsTheResultWithinTwoHundredFiftyNineCharacters) {
         {"%x%%x%" + std::string(253, 'b'), "ABCD", "ABCDABCD" + std::string(251, 'b')},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.text.size() << " characters -> " << c.replacement);
+        SCOPED_TRACE(::testing::Message() << c.text.size() << " characters -> " << c.replacement);
         ASSERT_LT(c.text.size(), kLine);
         char line[kLine];
         Set(line, c.text.c_str());

@@ -84,18 +84,24 @@ private:
     std::mt19937 engine_;
 };
 
+// The sparse variable stage must leave the text exactly as the full passes do.
+void ExpectSparseVariablesLikeLiteral(const std::string& text) {
+    char literal[kLine];
+    char sparse[kLine];
+    Set(literal, text);
+    Set(sparse, text);
+    SubstituteVariables(literal, kLine, &tables);
+    SubstituteVariablesSparse(sparse, kLine, &tables);
+    ASSERT_STREQ(sparse, literal);
+}
+
 void RandomTables(Random* random, bool plainNames) {
     std::memset(&tables, 0, sizeof tables);
-    constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
-                                         "May",       "June",     "July",     "August",
-                                         "September", "October",  "November", "December"};
-    constexpr const char* kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                          "Thursday", "Friday", "Saturday"};
     for (int m = 0; m < 12; ++m)
-        Set(tables.monthNames[m], plainNames || !random->OneIn(4) ? kMonths[m] : random->Name());
+        Set(tables.monthNames[m], plainNames || !random->OneIn(4) ? testing::kMonthNames[m] : random->Name());
     for (int w = 0; w < 7; ++w)
         Set(tables.weekdayNames[w],
-            plainNames || !random->OneIn(4) ? kWeekdays[w] : random->Name());
+            plainNames || !random->OneIn(4) ? testing::kWeekdayNames[w] : random->Name());
     tables.variableCount = random->Below(5);
     constexpr const char* kVariableNames[] = {"v0", "v1", "v2", "dl", "t", "V0", "v"};
     for (std::int32_t i = 0; i < tables.variableCount; ++i) {
@@ -142,13 +148,8 @@ TEST(PreparedVariables, SkippingAbsentPlaceholdersChangesNothing) {
         RandomTables(&random, true);
         const std::string text = random.Text(12, round % 3 == 0 ? 240 : 30);
         SCOPED_TRACE(::testing::Message() << "round " << round << ": " << text);
-        char literal[kLine];
-        char sparse[kLine];
-        Set(literal, text);
-        Set(sparse, text);
-        SubstituteVariables(literal, kLine, &tables);
-        SubstituteVariablesSparse(sparse, kLine, &tables);
-        ASSERT_STREQ(sparse, literal);
+        ExpectSparseVariablesLikeLiteral(text);
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }
 
@@ -172,13 +173,8 @@ TEST(PreparedVariables, ManyVariablesFillLikeTheirPasses) {
         for (int k = random.Below(6); k >= 0; --k)
             text += Joined("%n", std::to_string(random.Below(kMaxVariables))) + "% ";
         SCOPED_TRACE(text);
-        char literal[kLine];
-        char sparse[kLine];
-        Set(literal, text);
-        Set(sparse, text);
-        SubstituteVariables(literal, kLine, &tables);
-        SubstituteVariablesSparse(sparse, kLine, &tables);
-        ASSERT_STREQ(sparse, literal);
+        ExpectSparseVariablesLikeLiteral(text);
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }
 
