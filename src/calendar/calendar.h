@@ -27,6 +27,9 @@ struct CalendarDate {
 // Leap years from 1584 through year - 1.
 [[nodiscard]] std::uint16_t LeapDaysBefore(std::uint16_t year);
 [[nodiscard]] int DayOfWeek(const CalendarDate* date);  // 0 for an invalid date
+// The date of day 0 (January 1) .. 364 or 365 of a year from 1583 on; false
+// and nothing stored for a day the year lacks.
+[[nodiscard]] bool DateOfDayInYear(std::uint16_t year, std::int32_t dayOfYear, CalendarDate* date);
 
 // Floor division and remainder: the quotient is rounded towards minus
 // infinity, so the remainder of a positive divisor is never negative. Both are

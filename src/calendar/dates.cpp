@@ -1,5 +1,6 @@
 // dates.cpp: validity, leap years, weekdays, day stepping, comparison and the
 // built-in abbreviations of the Gregorian calendar from 1583 on.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -85,6 +86,29 @@ static_assert(LeapYearsBefore(1585) == 1 && LeapYearsBefore(1601) == 5 &&
 static_assert(DaySerial(1583, 1, 1) == 0 && DaySerial(1584, 1, 1) == 365);
 static_assert(kLastSerial == 23358352);  // 23,358,353 valid dates
 
+// The month of each day of a common year, 0-based.
+constexpr std::array<std::uint8_t, 365> kMonthOfDay = [] {
+    std::array<std::uint8_t, 365> months{};
+    for (std::size_t month = 1, day = 0; month <= 12; ++month)
+        for (std::size_t i = 0; i < kDaysInMonth[month]; ++i)
+            months[day++] = static_cast<std::uint8_t>(month);
+    return months;
+}();
+
+// The date of a day of a year from 1583 on, 0 .. 364 or 365.
+constexpr CalendarDate DateOfDay(std::int32_t year, std::int32_t dayOfYear) {
+    std::int32_t common = dayOfYear;
+    if (LeapYearFrom1583(year) && dayOfYear >= 59) {
+        if (dayOfYear == 59) return CalendarDate{static_cast<std::uint16_t>(year), 2, 29};
+        --common;  // from March 1 on, a day later than in a common year
+    }
+    const std::uint8_t month = kMonthOfDay[static_cast<std::size_t>(common)];
+    return CalendarDate{static_cast<std::uint16_t>(year), month,
+                        static_cast<std::uint8_t>(common - kDaysBeforeMonth[month] + 1)};
+}
+static_assert(DateOfDay(2000, 59).day == 29 && DateOfDay(2000, 60).month == 3 &&
+              DateOfDay(1999, 364).day == 31 && DateOfDay(2000, 365).month == 12);
+
 // The valid date of a serial number in 0 .. kLastSerial.
 CalendarDate DateFromSerial(std::int32_t serial) {
     // 146097 days make 400 years, so the estimate is at most one year off.
@@ -93,12 +117,7 @@ CalendarDate DateFromSerial(std::int32_t serial) {
     if (year > kLastYear) year = kLastYear;
     while (YearStart(year) > serial) --year;
     while (year < kLastYear && YearStart(year + 1) <= serial) ++year;
-    const std::int32_t dayOfYear = serial - YearStart(year);  // 0..365
-    std::int32_t month = 12;
-    while (DaysBeforeMonthFrom1583(year, month) > dayOfYear) --month;
-    return CalendarDate{
-        static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(month),
-        static_cast<std::uint8_t>(dayOfYear - DaysBeforeMonthFrom1583(year, month) + 1)};
+    return DateOfDay(year, serial - YearStart(year));
 }
 
 }  // namespace
@@ -107,6 +126,13 @@ bool IsValidDate(const CalendarDate* date) {
     if (date == nullptr || date->year < kFirstYear || date->month < 1 || date->month > 12)
         return false;
     return date->day >= 1 && date->day <= DaysInMonth(date->year, date->month);
+}
+
+bool DateOfDayInYear(std::uint16_t year, std::int32_t dayOfYear, CalendarDate* date) {
+    if (date == nullptr || year < kFirstYear || dayOfYear < 0) return false;
+    if (dayOfYear >= (LeapYearFrom1583(year) ? 366 : 365)) return false;
+    *date = DateOfDay(year, dayOfYear);
+    return true;
 }
 
 bool IsLeapYear(std::uint16_t year) {

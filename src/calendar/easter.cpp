@@ -63,10 +63,16 @@ bool NthWeekdayOfMonth(std::uint16_t year, std::uint8_t month, char ordinal, std
     date->month = month;
     date->day = 1;
     if (!IsValidDate(date)) return false;
+    // The first such weekday, k weeks on; the fifth, missing in this month,
+    // becomes the fourth. Only the fifth of December 65535 lies beyond the
+    // calendar, where a step there would fail.
     const std::int32_t first = FloorMod(std::int32_t{weekday} - DayOfWeek(date), 7);
-    if (!AddDays(first + 7 * weeks, date)) return false;
-    while (date->month != month)
-        if (!AddDays(-7, date)) return false;
+    std::int32_t day = 1 + first + 7 * weeks;
+    if (day > DaysInMonth(year, month)) {
+        if (year == kLastYear && month == 12) return false;
+        day -= 7;
+    }
+    date->day = static_cast<std::uint8_t>(day);
     return true;
 }
 
@@ -81,6 +87,7 @@ bool ComputeEntryDates(RunContext* run, const TextTables* tables, EntryTable* en
         return false;
     }
     const auto year = static_cast<std::uint16_t>(run->startYear);
+    const std::int32_t easterDay = DaysBeforeMonth(year, easter.month) + easter.day - 1;
     const std::int32_t count = UsableCount(entries);
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -88,6 +95,10 @@ bool ComputeEntryDates(RunContext* run, const TextTables* tables, EntryTable* en
         CalendarDate& date = entries->dates[slot];
         switch (entry.kind) {
             case 'E':
+                // Most offsets stay inside the year: no need to leave it.
+                if (entry.offset >= -easterDay && entry.offset < 366 - easterDay &&
+                    DateOfDayInYear(year, easterDay + entry.offset, &date))
+                    break;
                 date = easter;
                 if (!AddDays(entry.offset, &date)) {
                     ReportDateCalculationFailed(run);
@@ -108,7 +119,7 @@ bool ComputeEntryDates(RunContext* run, const TextTables* tables, EntryTable* en
                 ReportWrongAnniversaryType(run, entry.kind);
                 return false;
         }
-        TraceEntryDate(run, entries, i);
+        if (run->verbose) TraceEntryDate(run, entries, i);
     }
     return true;
 }

@@ -10,7 +10,7 @@ namespace tamlo::platform {
 namespace {
 
 // Large writes keep a run of millions of lines down to a few system calls.
-constexpr std::size_t kBufferCapacity = 1 << 16;
+constexpr std::size_t kBufferCapacity = 1 << 18;
 // Standard output and one output file, with room for a test that opens more.
 constexpr std::size_t kBufferCount = 4;
 
@@ -27,10 +27,18 @@ std::array<Buffer, kBufferCount> buffers = [] {
     return all;
 }();
 
+// The buffer found last: a run writes one handle line after line.
+Buffer* lastFound = nullptr;
+
 Buffer* FindBuffer(OutputHandle handle) {
     if (handle == kInvalidHandle) return nullptr;
-    for (Buffer& buffer : buffers)
-        if (buffer.handle == handle) return &buffer;
+    if (lastFound != nullptr && lastFound->handle == handle) return lastFound;
+    for (Buffer& buffer : buffers) {
+        if (buffer.handle == handle) {
+            lastFound = &buffer;
+            return &buffer;
+        }
+    }
     return nullptr;
 }
 
@@ -76,6 +84,19 @@ bool BufferedWrite(OutputHandle handle, const char* bytes, std::uint32_t count) 
     std::memcpy(buffer->data.data() + buffer->used, bytes, count);
     buffer->used += count;
     return true;
+}
+
+char* ReserveOutput(OutputHandle handle, std::uint32_t size) {
+    Buffer* buffer = TakeBuffer(handle);
+    if (buffer == nullptr || buffer->failed || size > buffer->data.size()) return nullptr;
+    if (buffer->used + size > buffer->data.size() && !Drain(buffer)) return nullptr;
+    return buffer->data.data() + buffer->used;
+}
+
+void CommitOutput(OutputHandle handle, std::uint32_t count) {
+    Buffer* buffer = FindBuffer(handle);
+    if (buffer == nullptr || count > buffer->data.size() - buffer->used) return;
+    buffer->used += count;
 }
 
 bool FlushOutputBuffer(OutputHandle handle) {

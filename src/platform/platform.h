@@ -26,6 +26,14 @@ inline constexpr std::uint32_t kPathCapacity = 260;
 // bytes could not be written (now or by an earlier buffered write).
 bool WriteFile(OutputHandle handle, const char* bytes, std::uint32_t count);
 
+// The same buffered write without a copy: room for at least size bytes at the
+// end of the handle's buffer, to be written into and then taken by
+// CommitOutput. nullptr when the handle has no buffer or a write of it failed;
+// WriteFile then tells which.
+[[nodiscard]] char* ReserveOutput(OutputHandle handle, std::uint32_t size);
+// Takes the first count bytes of the room ReserveOutput just gave.
+void CommitOutput(OutputHandle handle, std::uint32_t count);
+
 // Hands everything buffered for the handle to the system. False when a write
 // failed. Standard output is flushed by RunProgram before the process ends.
 bool FlushOutput(OutputHandle handle);

@@ -52,6 +52,21 @@ void WriteReportBytes(const RunContext* run, const char* text, std::uint32_t len
     if (!platform::WriteFile(output, text, length)) reportTextLost = true;
 }
 
+char* ReserveReportRoom(const RunContext* run, std::uint32_t size) {
+    if (run == nullptr || reportTextLost) return nullptr;
+    const platform::OutputHandle output =
+        run->reportOutput != platform::kInvalidHandle ? run->reportOutput : run->consoleOutput;
+    if (output == platform::kInvalidHandle) return nullptr;
+    return platform::ReserveOutput(output, size);
+}
+
+void CommitReportBytes(const RunContext* run, std::uint32_t length) {
+    if (run == nullptr) return;
+    const platform::OutputHandle output =
+        run->reportOutput != platform::kInvalidHandle ? run->reportOutput : run->consoleOutput;
+    platform::CommitOutput(output, length);
+}
+
 bool ReportTextLost() { return reportTextLost; }
 
 void SetReportTextLost(bool lost) { reportTextLost = lost; }

@@ -60,6 +60,18 @@ void PrepareWalk(const TextTables* tables, const EntryTable* entries) {
     walkPrepared = true;
 }
 
+// The line is filled straight into the report's buffer where there is one;
+// the fill knows its length, so nothing passes over the line twice.
+void WritePreparedLine(const PreparedTemplate* prepared, RunContext* run,
+                       const TextTables* tables) {
+    if (char* room = ReserveReportRoom(run, kPreparedFillRoom)) {
+        CommitReportBytes(run, FillPreparedLine(prepared, room, run, tables));
+        return;
+    }
+    char line[kPreparedFillRoom];
+    WriteReportBytes(run, line, FillPreparedLine(prepared, line, run, tables));
+}
+
 void TraceDateFound(const RunContext* run, const EntryTable* entries, std::int32_t index) {
     if (!run->verbose) return;
     TraceVerbose(run, "Date found for %s: Index = %ld; Title = %s", FormatDate(&run->currentDate),
@@ -206,14 +218,11 @@ void WriteEntryLine(std::int32_t index, RunContext* run, const TextTables* table
     if (run == nullptr || tables == nullptr || entries == nullptr) return;
     if (index < 0 || index >= entries->count) return;
     const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(index)];
-    char line[kTextSize];
     if (UsesPrepared(tables, entries)) {
-        // The fill knows the length: no second pass over the line to find it.
-        const std::uint32_t length =
-            FillPreparedTemplate(&preparedEntries[index], line, sizeof line, run, tables);
-        WriteReportBytes(run, line, length);
+        WritePreparedLine(&preparedEntries[index], run, tables);
         return;
     }
+    char line[kTextSize];
     CopyBounded(line, entry.text, sizeof line);
     SubstitutePlaceholders(line, sizeof line, run, tables, entry.name);
     WriteReportText(run, line);
@@ -224,19 +233,19 @@ void WriteTemplateLine(TemplateKind kind, RunContext* run, const TextTables* tab
     if (run == nullptr || tables == nullptr || entries == nullptr) return;
     const char* text = TemplateText(kind, tables);
     if (platform::lstrlenA(text) == 0) return;
-    char line[kTextSize];
     if (UsesPrepared(tables, entries)) {
-        const std::uint32_t length = FillPreparedTemplate(
-            &preparedTemplates[static_cast<int>(kind)], line, sizeof line, run, tables);
-        WriteReportBytes(run, line, length);
+        WritePreparedLine(&preparedTemplates[static_cast<int>(kind)], run, tables);
         return;
     }
+    char line[kTextSize];
     CopyBounded(line, text, sizeof line);
     SubstitutePlaceholders(line, sizeof line, run, tables, "");
     WriteReportText(run, line);
 }
 
-void UseLiteralPaths(bool literal) { literalPaths = literal; }
+void UseLiteralPaths(bool literal) {
+    literalPaths = literal;
+}
 
 void CloseReportOutput(RunContext* run) {
     if (run == nullptr || run->reportOutput == platform::kInvalidHandle) return;

@@ -1,6 +1,7 @@
 // prepared.cpp: templates made ready once and filled for many lines. Each
 // shortcut here gives exactly what the literal passes in placeholders.cpp
 // give; where that cannot be shown cheaply, the literal passes run instead.
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -165,6 +166,15 @@ bool MatchesAt(const std::uint16_t* symbols, std::int32_t count, std::int32_t at
     return true;
 }
 
+// Where a pattern could begin: every one starts with '%' or '\\'.
+std::int32_t FindStarts(const std::uint16_t* symbols, std::int32_t count, std::int16_t* starts) {
+    std::int32_t found = 0;
+    for (std::int32_t at = 0; at < count; ++at)
+        if (symbols[at] == '%' || symbols[at] == '\\')
+            starts[found++] = static_cast<std::int16_t>(at);
+    return found;
+}
+
 // Runs the fifteen built-in replacements over symbols in place of numbers and
 // names; false when a line from it could reach the limit or a name could
 // interact with its neighbours.
@@ -178,14 +188,16 @@ bool PlanBuiltins(PreparedTemplate* prepared, const TextTables* tables) {
     for (const char* c = prepared->filled; *c != '\0'; ++c)
         current[count++] = static_cast<unsigned char>(*c);  // at most 259
     std::int32_t longest = count;
+    std::int16_t starts[kLineLimit];
+    std::int32_t startCount = FindStarts(current, count, starts);
 
     for (const Step& step : kSteps) {
         const std::int32_t patternLength = static_cast<std::int32_t>(std::strlen(step.pattern));
         const char* text = step.text != nullptr ? step.text : prepared->title;
         // Most patterns are not there at all: nothing to rewrite then.
         bool present = false;
-        for (std::int32_t at = 0; at < count && !present; ++at)
-            present = MatchesAt(current, count, at, step.pattern);
+        for (std::int32_t i = 0; i < startCount && !present; ++i)
+            present = MatchesAt(current, count, starts[i], step.pattern);
         if (!present) continue;
         std::int32_t written = 0;
         std::int32_t slots = 0;
@@ -216,11 +228,13 @@ bool PlanBuiltins(PreparedTemplate* prepared, const TextTables* tables) {
         current = next;
         next = swap;
         count = written;
+        startCount = FindStarts(current, count, starts);
         if (count - slots > longest) longest = count - slots;
     }
 
     std::int32_t slotCount = 0;
     std::int32_t pieceLength = 0;
+    std::int32_t pieceStart = 0;
     for (std::int32_t at = 0; at < count; ++at) {
         if (current[at] < kSlotBase) {
             prepared->pieces[pieceLength++] = static_cast<char>(current[at]);
@@ -228,12 +242,12 @@ bool PlanBuiltins(PreparedTemplate* prepared, const TextTables* tables) {
         }
         if (slotCount == kPreparedSlots) return false;
         const auto kind = static_cast<std::uint8_t>(current[at] - kSlotBase);
-        prepared->slotKinds[slotCount] = kind;
-        prepared->pieceEnds[slotCount] = static_cast<std::uint16_t>(pieceLength);
+        prepared->slots[slotCount] = {static_cast<std::uint16_t>(pieceLength - pieceStart), kind};
+        pieceStart = pieceLength;
         ++prepared->kindCounts[kind];
         ++slotCount;
     }
-    prepared->pieceEnds[slotCount] = static_cast<std::uint16_t>(pieceLength);
+    prepared->slots[slotCount].pieceLength = static_cast<std::uint16_t>(pieceLength - pieceStart);
     prepared->slotCount = slotCount;
     prepared->fixedLength = static_cast<std::uint16_t>(longest);
     return true;
@@ -259,15 +273,44 @@ std::int32_t FormatNumber(std::int64_t value, std::int32_t digits, char* out) {
     return size;
 }
 
-// A month or day number, 1..31, as "%ld" or "%02ld".
-std::int32_t FormatSmall(std::int32_t value, bool twoDigits, char* out) {
-    if (value >= 10 || twoDigits) {
-        out[0] = static_cast<char>('0' + value / 10);
-        out[1] = static_cast<char>('0' + value % 10);
-        return 2;
+// "00" .. "99": a month or day number as "%02ld" at 2 * n, and as "%ld" at
+// 2 * n + 1 for a single digit.
+constexpr std::array<char, 200> kTwoDigits = [] {
+    std::array<char, 200> digits{};
+    for (std::size_t n = 0; n < 100; ++n) {
+        digits[2 * n] = static_cast<char>('0' + n / 10);
+        digits[2 * n + 1] = static_cast<char>('0' + n % 10);
     }
-    out[0] = static_cast<char>('0' + value);
-    return 1;
+    return digits;
+}();
+
+// Writes two characters; the line grows by the length returned.
+std::int32_t PutNumber(std::uint8_t value, bool twoDigits, char* out) {
+    const bool single = value < 10 && !twoDigits;
+    std::memcpy(out, &kTwoDigits[2u * value + (single ? 1u : 0u)], 2);
+    return single ? 1 : 2;
+}
+
+// The longest value of each slot kind, with the tables' longest names.
+std::int32_t LongestValue(std::int32_t kind, const PreparedTemplate* prepared) {
+    std::int32_t longest = 0;
+    switch (kind) {
+        case kCt:
+        case kCy:
+            return 11;  // "-2147483648"
+        case kYl:
+            return 5;
+        case kMl:
+            for (std::uint8_t length : prepared->monthNameLengths)
+                if (length > longest) longest = length;
+            return longest;
+        case kW:
+            for (std::uint8_t length : prepared->weekdayNameLengths)
+                if (length > longest) longest = length;
+            return longest;
+        default:
+            return 2;
+    }
 }
 
 // The texts that change only with the year, kept for the year last asked.
@@ -293,9 +336,10 @@ const YearValues* ValuesOfYear(std::uint16_t year) {
 }
 
 // Copies count bytes in blocks of 16, so the copy stays inline; both sides
-// must have 15 bytes to spare behind the count.
+// must have 16 bytes to spare behind the count. Most pieces take one block.
 void CopyPadded(char* out, const char* in, std::int32_t count) {
-    for (std::int32_t done = 0; done < count; done += 16) std::memcpy(out + done, in + done, 16);
+    std::memcpy(out, in, 16);
+    for (std::int32_t done = 16; done < count; done += 16) std::memcpy(out + done, in + done, 16);
 }
 
 std::uint32_t FillLiterally(const PreparedTemplate* prepared, char* line, std::uint32_t size,
@@ -303,6 +347,95 @@ std::uint32_t FillLiterally(const PreparedTemplate* prepared, char* line, std::u
     CopyBounded(line, prepared->filled, size);
     SubstituteBuiltins(line, size, run, tables, prepared->title);
     return static_cast<std::uint32_t>(std::strlen(line));
+}
+
+// The most characters the planned fill of this line could pass through: no
+// step can have been longer than its characters plus every slot's value.
+std::int32_t LongestStep(const PreparedTemplate* prepared, const RunContext* run,
+                         const YearValues* year, std::int32_t weekday) {
+    const CalendarDate& date = run->currentDate;
+    char scratch[24];
+    const std::int32_t lengths[kSlotKinds] = {
+        FormatNumber(run->totalLineCount, 1, scratch),
+        FormatNumber(run->yearLineCount, 1, scratch),
+        2,
+        year->longYearLength,
+        date.month < 10 ? 1 : 2,
+        2,
+        prepared->monthNameLengths[date.month - 1],
+        date.day < 10 ? 1 : 2,
+        2,
+        prepared->weekdayNameLengths[weekday],
+    };
+    std::int32_t longest = prepared->fixedLength;
+    for (std::int32_t kind = 0; kind < kSlotKinds; ++kind)
+        longest += prepared->kindCounts[kind] * lengths[kind];
+    return longest;
+}
+
+// The planned fill into room of kPreparedFillRoom bytes, for a valid date.
+// Values are copied in whole blocks (a name as all its 40 bytes) and the line
+// moves on by their length; the room behind the line's 259 characters takes
+// what the blocks copy beyond it.
+std::uint32_t FillPlanned(const PreparedTemplate* prepared, char* out, const RunContext* run,
+                          const TextTables* tables) {
+    const CalendarDate& date = run->currentDate;
+    const YearValues* year = ValuesOfYear(date.year);
+    std::int32_t weekday = 0;
+    if (prepared->kindCounts[kW] != 0) {
+        const std::int32_t dayOfYear = DaysBeforeMonth(date.year, date.month) + date.day - 1;
+        weekday = (year->januaryFirstWeekday + dayOfYear) % 7;
+    }
+    if (!prepared->alwaysFits && LongestStep(prepared, run, year, weekday) > kLineLimit)
+        return FillLiterally(prepared, out, kPreparedTextSize, run, tables);
+    char* end = out;
+    const char* piece = prepared->pieces;
+    for (std::int32_t slot = 0;; ++slot) {
+        const PreparedSlot& next = prepared->slots[slot];
+        const std::int32_t pieceLength = next.pieceLength;
+        CopyPadded(end, piece, pieceLength);
+        end += pieceLength;
+        piece += pieceLength;
+        if (slot == prepared->slotCount) break;
+        switch (next.kind) {
+            case kCt:
+                end += FormatNumber(run->totalLineCount, 1, end);
+                break;
+            case kCy:
+                end += FormatNumber(run->yearLineCount, 1, end);
+                break;
+            case kYs:
+                std::memcpy(end, year->shortYear, 2);
+                end += 2;
+                break;
+            case kYl:
+                std::memcpy(end, year->longYear, 8);
+                end += year->longYearLength;
+                break;
+            case kMs:
+                end += PutNumber(date.month, false, end);
+                break;
+            case kMm:
+                end += PutNumber(date.month, true, end);
+                break;
+            case kDs:
+                end += PutNumber(date.day, false, end);
+                break;
+            case kDl:
+                end += PutNumber(date.day, true, end);
+                break;
+            case kMl:
+                std::memcpy(end, tables->monthNames[date.month - 1], kNameSize);
+                end += prepared->monthNameLengths[date.month - 1];
+                break;
+            default:  // kW
+                std::memcpy(end, tables->weekdayNames[weekday], kNameSize);
+                end += prepared->weekdayNameLengths[weekday];
+                break;
+        }
+    }
+    *end = '\0';
+    return static_cast<std::uint32_t>(end - out);
 }
 
 }  // namespace
@@ -349,77 +482,29 @@ void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTab
     for (std::int32_t w = 0; w < 7; ++w)
         prepared->weekdayNameLengths[w] =
             static_cast<std::uint8_t>(strnlen(tables->weekdayNames[w], kNameSize));
+    std::int32_t longest = prepared->fixedLength;
+    for (std::int32_t kind = 0; kind < kSlotKinds; ++kind)
+        longest += prepared->kindCounts[kind] * LongestValue(kind, prepared);
+    prepared->alwaysFits = longest <= kLineLimit;
+}
+
+std::uint32_t FillPreparedLine(const PreparedTemplate* prepared, char* room, const RunContext* run,
+                               const TextTables* tables) {
+    if (prepared == nullptr || room == nullptr || run == nullptr || tables == nullptr) return 0;
+    if (!prepared->planned || !IsValidDate(&run->currentDate))
+        return FillLiterally(prepared, room, kPreparedTextSize, run, tables);
+    return FillPlanned(prepared, room, run, tables);
 }
 
 std::uint32_t FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uint32_t size,
-                          const RunContext* run, const TextTables* tables) {
+                                   const RunContext* run, const TextTables* tables) {
     if (prepared == nullptr || line == nullptr || run == nullptr || tables == nullptr) return 0;
-    const CalendarDate& date = run->currentDate;
-    if (!prepared->planned || size < kPreparedTextSize || !IsValidDate(&date)) {
-        return FillLiterally(prepared, line, size, run, tables);
-    }
-    const YearValues* year = ValuesOfYear(date.year);
-    // Each value with 16 bytes to spare for the padded copy below.
-    char counts[2][32];
-    const char* values[kSlotKinds] = {counts[0], counts[1], year->shortYear, year->longYear};
-    std::int32_t lengths[kSlotKinds] = {0, 0, 2, year->longYearLength};
-    char small[4][32];
-    if (prepared->kindCounts[kCt] != 0)
-        lengths[kCt] = FormatNumber(run->totalLineCount, 1, counts[0]);
-    if (prepared->kindCounts[kCy] != 0)
-        lengths[kCy] = FormatNumber(run->yearLineCount, 1, counts[1]);
-    lengths[kMs] = FormatSmall(date.month, false, small[0]);
-    lengths[kMm] = FormatSmall(date.month, true, small[1]);
-    lengths[kDs] = FormatSmall(date.day, false, small[2]);
-    lengths[kDl] = FormatSmall(date.day, true, small[3]);
-    values[kMs] = small[0];
-    values[kMm] = small[1];
-    values[kDs] = small[2];
-    values[kDl] = small[3];
-    // The names have 40 bytes each but may be read 16 at a time: copy them
-    // into room that allows it.
-    char monthName[kNameSize + 16];
-    char weekdayName[kNameSize + 16];
-    if (prepared->kindCounts[kMl] != 0) {
-        lengths[kMl] = prepared->monthNameLengths[date.month - 1];
-        std::memcpy(monthName, tables->monthNames[date.month - 1], kNameSize);
-        values[kMl] = monthName;
-    }
-    if (prepared->kindCounts[kW] != 0) {
-        const std::int32_t dayOfYear = DaysBeforeMonth(date.year, date.month) + date.day - 1;
-        const std::int32_t weekday = (year->januaryFirstWeekday + dayOfYear) % 7;
-        lengths[kW] = prepared->weekdayNameLengths[weekday];
-        std::memcpy(weekdayName, tables->weekdayNames[weekday], kNameSize);
-        values[kW] = weekdayName;
-    }
-    // No step can have been longer than its characters plus every slot's
-    // value; within the limit each step is a plain replacement.
-    std::int32_t longest = prepared->fixedLength;
-    for (std::int32_t kind = 0; kind < kSlotKinds; ++kind)
-        longest += prepared->kindCounts[kind] * lengths[kind];
-    if (longest > kLineLimit) {
-        return FillLiterally(prepared, line, size, run, tables);
-    }
-    // Short lines are copied in blocks straight into the line; a long one
-    // goes through a buffer with room for the last block.
-    char spare[kPreparedTextSize + 16];
-    char* out = longest + 16 <= static_cast<std::int32_t>(kPreparedTextSize) ? line : spare;
-    char* end = out;
-    std::int32_t pieceStart = 0;
-    for (std::int32_t slot = 0;; ++slot) {
-        const std::int32_t pieceEnd = prepared->pieceEnds[slot];
-        CopyPadded(end, prepared->pieces + pieceStart, pieceEnd - pieceStart);
-        end += pieceEnd - pieceStart;
-        pieceStart = pieceEnd;
-        if (slot == prepared->slotCount) break;
-        const std::uint8_t kind = prepared->slotKinds[slot];
-        CopyPadded(end, values[kind], lengths[kind]);
-        end += lengths[kind];
-    }
-    *end = '\0';
-    const auto length = static_cast<std::size_t>(end - out);
-    if (out == spare) std::memcpy(line, spare, length + 1);
-    return static_cast<std::uint32_t>(length);
+    if (size < kPreparedTextSize) return FillLiterally(prepared, line, size, run, tables);
+    if (size >= kPreparedFillRoom) return FillPreparedLine(prepared, line, run, tables);
+    char room[kPreparedFillRoom];
+    const std::uint32_t length = FillPreparedLine(prepared, room, run, tables);
+    std::memcpy(line, room, length + 1);
+    return length;
 }
 
 }  // namespace tamlo

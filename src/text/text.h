@@ -63,21 +63,31 @@ void ReplaceAll(char* text, const char* pattern, const char* replacement, std::u
 // whose names may interact with their neighbours, takes the literal stage.
 
 inline constexpr std::uint32_t kPreparedTextSize = 260;
+// Room a line is filled into: its 259 characters and a terminator, and behind
+// them what copying in whole blocks may write beyond the line.
+inline constexpr std::uint32_t kPreparedFillRoom = 320;
 inline constexpr std::int32_t kPreparedSlots = 64;
 inline constexpr std::int32_t kSlotKinds = 10;  // %ct% %cy% %ys% %yl% %ms% %mm% %ml% %ds% %dl% %w%
 
+// A literal piece and the value slot behind it (the last piece has none).
+struct PreparedSlot {
+    std::uint16_t pieceLength;
+    std::uint8_t kind;
+};
+
+// What every line reads comes first, so a line touches few cache lines.
 struct PreparedTemplate {
-    char filled[kPreparedTextSize];  // the template after the variable stage
-    const char* title;               // the value of "%t%", kept by pointer
-    bool planned;                    // false: every line takes the literal stage
-    std::uint16_t fixedLength;       // most characters any step leaves outside the slots
+    bool planned;               // false: every line takes the literal stage
+    bool alwaysFits;            // no line can come near the limit, whatever its values
+    std::uint16_t fixedLength;  // most characters any step leaves outside the slots
     std::int32_t slotCount;
     std::uint8_t kindCounts[kSlotKinds];
-    std::uint8_t slotKinds[kPreparedSlots];
-    std::uint16_t pieceEnds[kPreparedSlots + 1];  // end of the piece before each slot, and last
-    char pieces[kPreparedTextSize + 16];          // the literal text between the slots
-    std::uint8_t monthNameLengths[12];            // set when the names stand in slots
+    std::uint8_t monthNameLengths[12];  // set when the names stand in slots
     std::uint8_t weekdayNameLengths[7];
+    PreparedSlot slots[kPreparedSlots + 1];
+    char pieces[kPreparedTextSize + 16];  // the literal text between the slots
+    const char* title;                    // the value of "%t%", kept by pointer
+    char filled[kPreparedTextSize];       // the template after the variable stage
 };
 
 // Prepares text (a template of at most 259 characters) with the title for
@@ -89,6 +99,10 @@ void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTab
 // template into the line and SubstitutePlaceholders would give. Returns the
 // line's length.
 std::uint32_t FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uint32_t size,
-                          const RunContext* run, const TextTables* tables);
+                                   const RunContext* run, const TextTables* tables);
+// The same line into room of kPreparedFillRoom bytes, some of which beyond the
+// line's terminator it may overwrite; for filling straight into an output buffer.
+std::uint32_t FillPreparedLine(const PreparedTemplate* prepared, char* room, const RunContext* run,
+                               const TextTables* tables);
 
 }  // namespace tamlo

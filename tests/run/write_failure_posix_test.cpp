@@ -56,7 +56,7 @@ TEST_F(WriteFailure, AFullConsoleLosesTheReportThatGoesThere) {
     run.consoleOutput = platform::CreateFileA("/dev/full");
     ASSERT_NE(run.consoleOutput, platform::kInvalidHandle);
     // More than the output buffer holds, so it has to reach the device now.
-    const std::string text(1 << 17, 'x');
+    const std::string text(1 << 20, 'x');
     WriteReportText(&run, text.c_str());
     EXPECT_TRUE(ReportTextLost());
     (void)platform::CloseHandle(run.consoleOutput);
