@@ -31,6 +31,27 @@ struct CalendarDate {
 // and nothing stored for a day the year lacks.
 [[nodiscard]] bool DateOfDayInYear(std::uint16_t year, std::int32_t dayOfYear, CalendarDate* date);
 
+// What the dates of one year share, found once for the many dates of a year.
+struct YearFacts {
+    std::uint16_t year;
+    std::uint8_t januaryFirstWeekday;
+    std::uint8_t daysInMonth[13];       // by month 1..12
+    std::uint16_t daysBeforeMonth[13];  // by month 1..12
+};
+// False, and nothing stored, for a year before 1583.
+[[nodiscard]] bool FindYearFacts(std::uint16_t year, YearFacts* facts);
+// The date's day of its year (0 = January 1) and weekday; false, and nothing
+// stored, when the date is not a valid date of that year.
+[[nodiscard]] inline bool DayInYear(const YearFacts* facts, const CalendarDate* date,
+                                    std::int32_t* dayOfYear, std::int32_t* weekday) {
+    if (date->year != facts->year || date->month < 1 || date->month > 12 || date->day < 1 ||
+        date->day > facts->daysInMonth[date->month])
+        return false;
+    *dayOfYear = facts->daysBeforeMonth[date->month] + date->day - 1;
+    *weekday = (facts->januaryFirstWeekday + *dayOfYear) % 7;
+    return true;
+}
+
 // Floor division and remainder: the quotient is rounded towards minus
 // infinity, so the remainder of a positive divisor is never negative. Both are
 // exact for every pair except two that have no exact result: FloorDiv(a, 0)
@@ -72,6 +93,9 @@ struct CalendarDate {
 // The first to fourth ('1'..'4') or last ('L') weekday of the month.
 [[nodiscard]] bool NthWeekdayOfMonth(std::uint16_t year, std::uint8_t month, char ordinal,
                                      std::uint8_t weekday, CalendarDate* date);
+// The same in the year of the facts.
+[[nodiscard]] bool NthWeekdayInYear(const YearFacts* facts, std::uint8_t month, char ordinal,
+                                    std::uint8_t weekday, CalendarDate* date);
 
 // Gives every entry its date in the year startYear; reports its own failure
 // ("Date calculation failed", "Wrong anniversary type"). A startYear outside

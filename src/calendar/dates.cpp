@@ -135,6 +135,20 @@ bool DateOfDayInYear(std::uint16_t year, std::int32_t dayOfYear, CalendarDate* d
     return true;
 }
 
+bool FindYearFacts(std::uint16_t year, YearFacts* facts) {
+    if (facts == nullptr || year < kFirstYear) return false;
+    facts->year = year;
+    const CalendarDate january{year, 1, 1};
+    facts->januaryFirstWeekday = static_cast<std::uint8_t>(DayOfWeek(&january));
+    facts->daysInMonth[0] = 0;
+    facts->daysBeforeMonth[0] = 0;
+    for (std::uint8_t month = 1; month <= 12; ++month) {
+        facts->daysInMonth[month] = DaysInMonth(year, month);
+        facts->daysBeforeMonth[month] = DaysBeforeMonth(year, month);
+    }
+    return true;
+}
+
 bool IsLeapYear(std::uint16_t year) {
     return year >= kFirstYear && LeapYearFrom1583(year);
 }
@@ -162,7 +176,7 @@ int DayOfWeek(const CalendarDate* date) {
     const std::int32_t sum =
         std::int32_t{LeapDaysBefore(date->year)} + 365 * std::int32_t{date->year} +
         std::int32_t{DaysBeforeMonth(date->year, date->month)} + date->day - 577790;
-    return static_cast<int>(FloorMod(sum, 7));
+    return static_cast<int>(sum % 7);
 }
 
 std::int32_t FloorDiv(std::int32_t a, std::int32_t b) {

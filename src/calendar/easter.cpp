@@ -13,6 +13,8 @@ namespace {
 constexpr std::int32_t kFirstYear = 1583;
 constexpr std::int32_t kLastYear = 65535;
 
+bool IsOrdinal(char ordinal) { return (ordinal >= '1' && ordinal <= '4') || ordinal == 'L'; }
+
 // Entries the table can hold, whatever its count claims.
 std::int32_t UsableCount(const EntryTable* entries) {
     return entries->count < kEntrySlots ? entries->count : kEntrySlots;
@@ -51,25 +53,31 @@ bool EasterSunday(std::uint16_t year, CalendarDate* date) {
 bool NthWeekdayOfMonth(std::uint16_t year, std::uint8_t month, char ordinal, std::uint8_t weekday,
                        CalendarDate* date) {
     if (date == nullptr) return false;
-    std::int32_t weeks = 0;
-    if (ordinal >= '1' && ordinal <= '4')
-        weeks = ordinal - '1';
-    else if (ordinal == 'L')
-        weeks = 4;  // the fifth, taken back a week below when the month lacks it
-    else
+    YearFacts facts{};
+    if (!FindYearFacts(year, &facts)) {
+        // No such year: fail as the 1st of its month would, unless the
+        // ordinal or weekday fail first.
+        if (!IsOrdinal(ordinal) || weekday > 6) return false;
+        *date = CalendarDate{year, month, 1};
         return false;
-    if (weekday > 6) return false;
-    date->year = year;
-    date->month = month;
-    date->day = 1;
-    if (!IsValidDate(date)) return false;
-    // The first such weekday, k weeks on; the fifth, missing in this month,
-    // becomes the fourth. Only the fifth of December 65535 lies beyond the
-    // calendar, where a step there would fail.
-    const std::int32_t first = FloorMod(std::int32_t{weekday} - DayOfWeek(date), 7);
-    std::int32_t day = 1 + first + 7 * weeks;
-    if (day > DaysInMonth(year, month)) {
-        if (year == kLastYear && month == 12) return false;
+    }
+    return NthWeekdayInYear(&facts, month, ordinal, weekday, date);
+}
+
+bool NthWeekdayInYear(const YearFacts* facts, std::uint8_t month, char ordinal,
+                      std::uint8_t weekday, CalendarDate* date) {
+    if (facts == nullptr || date == nullptr || !IsOrdinal(ordinal) || weekday > 6) return false;
+    // "L" asks for the fifth, taken back a week when the month lacks it.
+    const std::int32_t weeks = ordinal == 'L' ? 4 : ordinal - '1';
+    *date = CalendarDate{facts->year, month, 1};
+    if (month < 1 || month > 12) return false;
+    // The first such weekday, k weeks on. Only the fifth of December 65535
+    // lies beyond the calendar, where a step there would fail.
+    const std::int32_t firstOfMonth =
+        (facts->januaryFirstWeekday + facts->daysBeforeMonth[month]) % 7;
+    std::int32_t day = 1 + (weekday + 7 - firstOfMonth) % 7 + 7 * weeks;
+    if (day > facts->daysInMonth[month]) {
+        if (facts->year == kLastYear && month == 12) return false;
         day -= 7;
     }
     date->day = static_cast<std::uint8_t>(day);
@@ -87,7 +95,9 @@ bool ComputeEntryDates(RunContext* run, const TextTables* tables, EntryTable* en
         return false;
     }
     const auto year = static_cast<std::uint16_t>(run->startYear);
-    const std::int32_t easterDay = DaysBeforeMonth(year, easter.month) + easter.day - 1;
+    YearFacts facts{};
+    if (!FindYearFacts(year, &facts)) return false;  // not for a year that has an Easter
+    const std::int32_t easterDay = facts.daysBeforeMonth[easter.month] + easter.day - 1;
     const std::int32_t count = UsableCount(entries);
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -110,7 +120,7 @@ bool ComputeEntryDates(RunContext* run, const TextTables* tables, EntryTable* en
                 date = CalendarDate{year, entry.month, entry.day};
                 break;
             case 'V':
-                if (!NthWeekdayOfMonth(year, entry.month, entry.ordinal, entry.weekday, &date)) {
+                if (!NthWeekdayInYear(&facts, entry.month, entry.ordinal, entry.weekday, &date)) {
                     ReportDateCalculationFailed(run);
                     return false;
                 }

@@ -106,11 +106,14 @@ bool WalkBusyDays(RunContext* run, const TextTables* tables, const EntryTable* e
     std::int32_t count = entries->count < kEntrySlots ? entries->count : kEntrySlots;
     if (count < 0) count = 0;
     for (std::uint64_t& word : busyDays) word = 0;
+    YearFacts facts{};
+    if (!FindYearFacts(year, &facts)) return false;  // WalkYear has checked the year
     for (std::int32_t i = 0; i < count; ++i) {
-        const CalendarDate& date = entries->dates[static_cast<std::size_t>(i)];
+        std::int32_t day = 0;  // 0..365
+        std::int32_t weekday = 0;
         // What CompareDates would never call equal to a day of this year.
-        if (!IsValidDate(&date) || date.year != year) continue;
-        const std::int32_t day = DaysBeforeMonth(date.year, date.month) + date.day - 1;  // 0..365
+        if (!DayInYear(&facts, &entries->dates[static_cast<std::size_t>(i)], &day, &weekday))
+            continue;
         std::uint64_t& word = busyDays[day / 64];
         const std::uint64_t bit = std::uint64_t{1} << (day % 64);
         if ((word & bit) == 0) {

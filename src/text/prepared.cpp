@@ -313,26 +313,39 @@ std::int32_t LongestValue(std::int32_t kind, const PreparedTemplate* prepared) {
     }
 }
 
-// The texts that change only with the year, kept for the year last asked.
-struct YearValues {
-    std::int32_t year;  // 0: none yet
-    std::int32_t januaryFirstWeekday;
+// What the lines of one date share, kept for the date last asked: most
+// dates have one line, but the year's texts serve the whole year.
+struct DateValues {
+    CalendarDate date;
+    bool known;  // false: nothing asked yet
+    bool valid;
+    std::int32_t weekday;
+    YearFacts year;  // of the texts below; year 0: none yet
     char longYear[24];
     std::int32_t longYearLength;
     char shortYear[24];
 };
 
-YearValues yearValues;
+DateValues dateValues;
 
-const YearValues* ValuesOfYear(std::uint16_t year) {
-    if (yearValues.year != year) {
-        const CalendarDate january{year, 1, 1};
-        yearValues.januaryFirstWeekday = DayOfWeek(&january);
-        yearValues.longYearLength = FormatNumber(year, 1, yearValues.longYear);
-        FormatNumber(year % 100, 2, yearValues.shortYear);
-        yearValues.year = year;
+bool SameDate(const CalendarDate& first, const CalendarDate& second) {
+    return first.year == second.year && first.month == second.month && first.day == second.day;
+}
+
+const DateValues* ValuesOfDate(const CalendarDate& date) {
+    DateValues& values = dateValues;
+    if (values.known && SameDate(values.date, date)) return &values;
+    values.known = true;
+    values.date = date;
+    values.valid = false;
+    if (values.year.year != date.year) {
+        if (!FindYearFacts(date.year, &values.year)) return &values;
+        values.longYearLength = FormatNumber(date.year, 1, values.longYear);
+        FormatNumber(date.year % 100, 2, values.shortYear);
     }
-    return &yearValues;
+    std::int32_t dayOfYear = 0;
+    values.valid = DayInYear(&values.year, &date, &dayOfYear, &values.weekday);
+    return &values;
 }
 
 // Copies count bytes in blocks of 16, so the copy stays inline; both sides
@@ -352,20 +365,20 @@ std::uint32_t FillLiterally(const PreparedTemplate* prepared, char* line, std::u
 // The most characters the planned fill of this line could pass through: no
 // step can have been longer than its characters plus every slot's value.
 std::int32_t LongestStep(const PreparedTemplate* prepared, const RunContext* run,
-                         const YearValues* year, std::int32_t weekday) {
+                         const DateValues* values) {
     const CalendarDate& date = run->currentDate;
     char scratch[24];
     const std::int32_t lengths[kSlotKinds] = {
         FormatNumber(run->totalLineCount, 1, scratch),
         FormatNumber(run->yearLineCount, 1, scratch),
         2,
-        year->longYearLength,
+        values->longYearLength,
         date.month < 10 ? 1 : 2,
         2,
         prepared->monthNameLengths[date.month - 1],
         date.day < 10 ? 1 : 2,
         2,
-        prepared->weekdayNameLengths[weekday],
+        prepared->weekdayNameLengths[values->weekday],
     };
     std::int32_t longest = prepared->fixedLength;
     for (std::int32_t kind = 0; kind < kSlotKinds; ++kind)
@@ -378,15 +391,9 @@ std::int32_t LongestStep(const PreparedTemplate* prepared, const RunContext* run
 // moves on by their length; the room behind the line's 259 characters takes
 // what the blocks copy beyond it.
 std::uint32_t FillPlanned(const PreparedTemplate* prepared, char* out, const RunContext* run,
-                          const TextTables* tables) {
-    const CalendarDate& date = run->currentDate;
-    const YearValues* year = ValuesOfYear(date.year);
-    std::int32_t weekday = 0;
-    if (prepared->kindCounts[kW] != 0) {
-        const std::int32_t dayOfYear = DaysBeforeMonth(date.year, date.month) + date.day - 1;
-        weekday = (year->januaryFirstWeekday + dayOfYear) % 7;
-    }
-    if (!prepared->alwaysFits && LongestStep(prepared, run, year, weekday) > kLineLimit)
+                          const TextTables* tables, const DateValues* values) {
+    const CalendarDate& date = values->date;
+    if (!prepared->alwaysFits && LongestStep(prepared, run, values) > kLineLimit)
         return FillLiterally(prepared, out, kPreparedTextSize, run, tables);
     char* end = out;
     const char* piece = prepared->pieces;
@@ -405,12 +412,12 @@ std::uint32_t FillPlanned(const PreparedTemplate* prepared, char* out, const Run
                 end += FormatNumber(run->yearLineCount, 1, end);
                 break;
             case kYs:
-                std::memcpy(end, year->shortYear, 2);
+                std::memcpy(end, values->shortYear, 2);
                 end += 2;
                 break;
             case kYl:
-                std::memcpy(end, year->longYear, 8);
-                end += year->longYearLength;
+                std::memcpy(end, values->longYear, 8);
+                end += values->longYearLength;
                 break;
             case kMs:
                 end += PutNumber(date.month, false, end);
@@ -429,8 +436,8 @@ std::uint32_t FillPlanned(const PreparedTemplate* prepared, char* out, const Run
                 end += prepared->monthNameLengths[date.month - 1];
                 break;
             default:  // kW
-                std::memcpy(end, tables->weekdayNames[weekday], kNameSize);
-                end += prepared->weekdayNameLengths[weekday];
+                std::memcpy(end, tables->weekdayNames[values->weekday], kNameSize);
+                end += prepared->weekdayNameLengths[values->weekday];
                 break;
         }
     }
@@ -491,9 +498,10 @@ void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTab
 std::uint32_t FillPreparedLine(const PreparedTemplate* prepared, char* room, const RunContext* run,
                                const TextTables* tables) {
     if (prepared == nullptr || room == nullptr || run == nullptr || tables == nullptr) return 0;
-    if (!prepared->planned || !IsValidDate(&run->currentDate))
-        return FillLiterally(prepared, room, kPreparedTextSize, run, tables);
-    return FillPlanned(prepared, room, run, tables);
+    if (!prepared->planned) return FillLiterally(prepared, room, kPreparedTextSize, run, tables);
+    const DateValues* values = ValuesOfDate(run->currentDate);
+    if (!values->valid) return FillLiterally(prepared, room, kPreparedTextSize, run, tables);
+    return FillPlanned(prepared, room, run, tables, values);
 }
 
 std::uint32_t FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uint32_t size,
