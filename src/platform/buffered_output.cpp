@@ -86,17 +86,29 @@ bool BufferedWrite(OutputHandle handle, const char* bytes, std::uint32_t count) 
     return true;
 }
 
-char* ReserveOutput(OutputHandle handle, std::uint32_t size) {
+bool BeginOutput(OutputHandle handle, OutputCursor* cursor) {
     Buffer* buffer = TakeBuffer(handle);
-    if (buffer == nullptr || buffer->failed || size > buffer->data.size()) return nullptr;
-    if (buffer->used + size > buffer->data.size() && !Drain(buffer)) return nullptr;
-    return buffer->data.data() + buffer->used;
+    if (cursor == nullptr || buffer == nullptr || buffer->failed) return false;
+    cursor->handle = handle;
+    cursor->next = buffer->data.data() + buffer->used;
+    cursor->end = buffer->data.data() + buffer->data.size();
+    return true;
 }
 
-void CommitOutput(OutputHandle handle, std::uint32_t count) {
-    Buffer* buffer = FindBuffer(handle);
-    if (buffer == nullptr || count > buffer->data.size() - buffer->used) return;
-    buffer->used += count;
+bool RefillOutput(OutputCursor* cursor, std::uint32_t size) {
+    Buffer* buffer = FindBuffer(cursor->handle);
+    if (buffer == nullptr || size > buffer->data.size()) return false;
+    buffer->used = static_cast<std::size_t>(cursor->next - buffer->data.data());
+    const bool drained = Drain(buffer);
+    cursor->next = buffer->data.data();
+    return drained;
+}
+
+void EndOutput(OutputCursor* cursor) {
+    Buffer* buffer = FindBuffer(cursor->handle);
+    cursor->handle = kInvalidHandle;
+    if (buffer == nullptr) return;
+    buffer->used = static_cast<std::size_t>(cursor->next - buffer->data.data());
 }
 
 bool FlushOutputBuffer(OutputHandle handle) {

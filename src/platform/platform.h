@@ -26,13 +26,27 @@ inline constexpr std::uint32_t kPathCapacity = 260;
 // bytes could not be written (now or by an earlier buffered write).
 bool WriteFile(OutputHandle handle, const char* bytes, std::uint32_t count);
 
-// The same buffered write without a copy: room for at least size bytes at the
-// end of the handle's buffer, to be written into and then taken by
-// CommitOutput. nullptr when the handle has no buffer or a write of it failed;
-// WriteFile then tells which.
-[[nodiscard]] char* ReserveOutput(OutputHandle handle, std::uint32_t size);
-// Takes the first count bytes of the room ReserveOutput just gave.
-void CommitOutput(OutputHandle handle, std::uint32_t count);
+// The same buffered write without a copy: a cursor writes straight into the
+// handle's buffer, from next up to end, and EndOutput hands what it wrote
+// over. Nothing else may write to the handle while a cursor is open.
+struct OutputCursor {
+    char* next;
+    char* end;
+    OutputHandle handle;
+};
+// Opens a cursor behind what the handle has buffered. False when the handle
+// has no buffer or a write of it failed; WriteFile then tells which.
+[[nodiscard]] bool BeginOutput(OutputHandle handle, OutputCursor* cursor);
+// Hands what the cursor wrote to the system to make room for size bytes;
+// false when that write failed.
+[[nodiscard]] bool RefillOutput(OutputCursor* cursor, std::uint32_t size);
+// Room for size bytes at next (at most the buffer's size).
+[[nodiscard]] inline bool MakeOutputRoom(OutputCursor* cursor, std::uint32_t size) {
+    return static_cast<std::uintptr_t>(cursor->end - cursor->next) >= size ||
+           RefillOutput(cursor, size);
+}
+// What the cursor wrote joins the buffered output; the cursor is closed.
+void EndOutput(OutputCursor* cursor);
 
 // Hands everything buffered for the handle to the system. False when a write
 // failed. Standard output is flushed by RunProgram before the process ends.

@@ -52,19 +52,17 @@ void WriteReportBytes(const RunContext* run, const char* text, std::uint32_t len
     if (!platform::WriteFile(output, text, length)) reportTextLost = true;
 }
 
-char* ReserveReportRoom(const RunContext* run, std::uint32_t size) {
-    if (run == nullptr || reportTextLost) return nullptr;
+bool BeginReportOutput(const RunContext* run, platform::OutputCursor* cursor) {
+    if (run == nullptr || reportTextLost) return false;
     const platform::OutputHandle output =
         run->reportOutput != platform::kInvalidHandle ? run->reportOutput : run->consoleOutput;
-    if (output == platform::kInvalidHandle) return nullptr;
-    return platform::ReserveOutput(output, size);
+    return output != platform::kInvalidHandle && platform::BeginOutput(output, cursor);
 }
 
-void CommitReportBytes(const RunContext* run, std::uint32_t length) {
-    if (run == nullptr) return;
-    const platform::OutputHandle output =
-        run->reportOutput != platform::kInvalidHandle ? run->reportOutput : run->consoleOutput;
-    platform::CommitOutput(output, length);
+bool MakeReportRoom(platform::OutputCursor* cursor, std::uint32_t size) {
+    if (platform::MakeOutputRoom(cursor, size)) return true;
+    reportTextLost = true;
+    return false;
 }
 
 bool ReportTextLost() { return reportTextLost; }

@@ -64,8 +64,11 @@ void PrepareWalk(const TextTables* tables, const EntryTable* entries) {
 // the fill knows its length, so nothing passes over the line twice.
 void WritePreparedLine(const PreparedTemplate* prepared, RunContext* run,
                        const TextTables* tables) {
-    if (char* room = ReserveReportRoom(run, kPreparedFillRoom)) {
-        CommitReportBytes(run, FillPreparedLine(prepared, room, run, tables));
+    platform::OutputCursor cursor{};
+    if (BeginReportOutput(run, &cursor)) {
+        if (MakeReportRoom(&cursor, kPreparedFillRoom))
+            cursor.next += FillPreparedLine(prepared, cursor.next, run, tables);
+        platform::EndOutput(&cursor);
         return;
     }
     char line[kPreparedFillRoom];
@@ -125,19 +128,39 @@ bool WalkBusyDays(RunContext* run, const TextTables* tables, const EntryTable* e
         lastOnDay[day] = static_cast<std::int16_t>(i);
         nextOnDay[i] = -1;
     }
+    // Without traces between them the year's lines go straight into the
+    // report's buffer, through one cursor.
+    LineValues values{};
+    SetLineYear(&values, year);
+    platform::OutputCursor cursor{};
+    bool direct = UsesPrepared(tables, entries) && !run->verbose && BeginReportOutput(run, &cursor);
     for (std::int32_t w = 0; w < static_cast<std::int32_t>(std::size(busyDays)); ++w) {
         for (std::uint64_t bits = busyDays[w]; bits != 0; bits &= bits - 1) {
             const std::int32_t day = w * 64 + std::countr_zero(bits);
             std::int32_t index = firstOnDay[day];
             run->currentDate = entries->dates[static_cast<std::size_t>(index)];
+            values.date = run->currentDate;
+            values.weekday = (facts.januaryFirstWeekday + day) % 7;
             for (; index >= 0; index = nextOnDay[index]) {
                 TraceDateFound(run, entries, index);
                 ++run->yearLineCount;
                 ++run->totalLineCount;
+                const PreparedTemplate* prepared = &preparedEntries[index];
+                if (direct && prepared->planned) {
+                    if (MakeReportRoom(&cursor, kPreparedFillRoom)) {
+                        cursor.next += FillPlannedLine(prepared, cursor.next, run, tables, &values);
+                        continue;
+                    }
+                    direct = false;  // the report lost text: no more of it is written
+                    platform::EndOutput(&cursor);
+                }
+                if (direct) platform::EndOutput(&cursor);
                 WriteEntryLine(index, run, tables, entries);
+                if (direct) direct = BeginReportOutput(run, &cursor);
             }
         }
     }
+    if (direct) platform::EndOutput(&cursor);
     run->currentDate = CalendarDate{year, 12, 31};
     WriteTemplateLine(TemplateKind::kF2, run, tables, entries);
     return true;

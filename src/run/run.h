@@ -67,11 +67,13 @@ void WriteConsoleLine(const RunContext* run, const char* text);  // adds CR LF
 void WriteReportText(const RunContext* run, const char* text);
 // The same for a text whose length is known.
 void WriteReportBytes(const RunContext* run, const char* text, std::uint32_t length);
-// Room of size bytes at the end of the report's buffer to fill a line into
-// and hand over with CommitReportBytes; nullptr when the line must go through
-// WriteReportBytes instead (no buffer, nothing to write to, text lost).
-[[nodiscard]] char* ReserveReportRoom(const RunContext* run, std::uint32_t size);
-void CommitReportBytes(const RunContext* run, std::uint32_t length);
+// Lines written straight into the report's buffer: false when they must go
+// through WriteReportBytes instead (no buffer, nothing to write to, text
+// lost). No other report or console text may come between the cursor's
+// lines; platform::EndOutput closes it.
+[[nodiscard]] bool BeginReportOutput(const RunContext* run, platform::OutputCursor* cursor);
+// Room for size more bytes; false when the report lost text making it.
+[[nodiscard]] bool MakeReportRoom(platform::OutputCursor* cursor, std::uint32_t size);
 // True after report text was lost: a write to the output file, or to standard
 // output when the report goes there, failed or fell short (now or at a later
 // flush or close). Text dropped for want of any standard output is not lost.

@@ -313,17 +313,14 @@ std::int32_t LongestValue(std::int32_t kind, const PreparedTemplate* prepared) {
     }
 }
 
-// What the lines of one date share, kept for the date last asked: most
-// dates have one line, but the year's texts serve the whole year.
+// The values of the date last asked: most dates have one line, but the
+// year's texts serve the whole year.
 struct DateValues {
-    CalendarDate date;
     bool known;  // false: nothing asked yet
     bool valid;
-    std::int32_t weekday;
-    YearFacts year;  // of the texts below; year 0: none yet
-    char longYear[24];
-    std::int32_t longYearLength;
-    char shortYear[24];
+    CalendarDate date;
+    YearFacts year;  // year 0: none yet
+    LineValues line;
 };
 
 DateValues dateValues;
@@ -340,19 +337,20 @@ const DateValues* ValuesOfDate(const CalendarDate& date) {
     values.valid = false;
     if (values.year.year != date.year) {
         if (!FindYearFacts(date.year, &values.year)) return &values;
-        values.longYearLength = FormatNumber(date.year, 1, values.longYear);
-        FormatNumber(date.year % 100, 2, values.shortYear);
+        SetLineYear(&values.line, date.year);
     }
     std::int32_t dayOfYear = 0;
-    values.valid = DayInYear(&values.year, &date, &dayOfYear, &values.weekday);
+    values.valid = DayInYear(&values.year, &date, &dayOfYear, &values.line.weekday);
+    values.line.date = date;
     return &values;
 }
 
-// Copies count bytes in blocks of 16, so the copy stays inline; both sides
-// must have 16 bytes to spare behind the count. Most pieces take one block.
+// Copies count bytes in blocks, so the copy stays inline; both sides must
+// have 32 bytes to spare behind the count. Most pieces take the first block
+// alone, so how long they are seldom decides a branch.
 void CopyPadded(char* out, const char* in, std::int32_t count) {
-    std::memcpy(out, in, 16);
-    for (std::int32_t done = 16; done < count; done += 16) std::memcpy(out + done, in + done, 16);
+    std::memcpy(out, in, 32);
+    for (std::int32_t done = 32; done < count; done += 16) std::memcpy(out + done, in + done, 16);
 }
 
 std::uint32_t FillLiterally(const PreparedTemplate* prepared, char* line, std::uint32_t size,
@@ -365,8 +363,8 @@ std::uint32_t FillLiterally(const PreparedTemplate* prepared, char* line, std::u
 // The most characters the planned fill of this line could pass through: no
 // step can have been longer than its characters plus every slot's value.
 std::int32_t LongestStep(const PreparedTemplate* prepared, const RunContext* run,
-                         const DateValues* values) {
-    const CalendarDate& date = run->currentDate;
+                         const LineValues* values) {
+    const CalendarDate& date = values->date;
     char scratch[24];
     const std::int32_t lengths[kSlotKinds] = {
         FormatNumber(run->totalLineCount, 1, scratch),
@@ -386,25 +384,34 @@ std::int32_t LongestStep(const PreparedTemplate* prepared, const RunContext* run
     return longest;
 }
 
-// The planned fill into room of kPreparedFillRoom bytes, for a valid date.
+}  // namespace
+
+void SetLineYear(LineValues* values, std::uint16_t year) {
+    if (values == nullptr) return;
+    char digits[24];
+    values->longYearLength = FormatNumber(year, 1, digits);
+    std::memcpy(values->longYear, digits, sizeof values->longYear);  // at most 5 digits
+    FormatNumber(year % 100, 2, values->shortYear);
+}
+
 // Values are copied in whole blocks (a name as all its 40 bytes) and the line
 // moves on by their length; the room behind the line's 259 characters takes
 // what the blocks copy beyond it.
-std::uint32_t FillPlanned(const PreparedTemplate* prepared, char* out, const RunContext* run,
-                          const TextTables* tables, const DateValues* values) {
+std::uint32_t FillPlannedLine(const PreparedTemplate* prepared, char* out, const RunContext* run,
+                              const TextTables* tables, const LineValues* values) {
     const CalendarDate& date = values->date;
     if (!prepared->alwaysFits && LongestStep(prepared, run, values) > kLineLimit)
         return FillLiterally(prepared, out, kPreparedTextSize, run, tables);
     char* end = out;
     const char* piece = prepared->pieces;
-    for (std::int32_t slot = 0;; ++slot) {
-        const PreparedSlot& next = prepared->slots[slot];
-        const std::int32_t pieceLength = next.pieceLength;
+    const PreparedSlot* last = prepared->slots + prepared->slotCount;
+    for (const PreparedSlot* slot = prepared->slots;; ++slot) {
+        const std::int32_t pieceLength = slot->pieceLength;
         CopyPadded(end, piece, pieceLength);
         end += pieceLength;
         piece += pieceLength;
-        if (slot == prepared->slotCount) break;
-        switch (next.kind) {
+        if (slot == last) break;
+        switch (slot->kind) {
             case kCt:
                 end += FormatNumber(run->totalLineCount, 1, end);
                 break;
@@ -444,8 +451,6 @@ std::uint32_t FillPlanned(const PreparedTemplate* prepared, char* out, const Run
     *end = '\0';
     return static_cast<std::uint32_t>(end - out);
 }
-
-}  // namespace
 
 void SubstituteVariablesSparse(char* text, std::uint32_t size, const TextTables* tables) {
     if (text == nullptr || tables == nullptr) return;
@@ -501,7 +506,7 @@ std::uint32_t FillPreparedLine(const PreparedTemplate* prepared, char* room, con
     if (!prepared->planned) return FillLiterally(prepared, room, kPreparedTextSize, run, tables);
     const DateValues* values = ValuesOfDate(run->currentDate);
     if (!values->valid) return FillLiterally(prepared, room, kPreparedTextSize, run, tables);
-    return FillPlanned(prepared, room, run, tables, values);
+    return FillPlannedLine(prepared, room, run, tables, &values->line);
 }
 
 std::uint32_t FillPreparedTemplate(const PreparedTemplate* prepared, char* line, std::uint32_t size,

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "calendar/calendar.h"
+
 namespace tamlo {
 
 struct RunContext;
@@ -85,7 +87,7 @@ struct PreparedTemplate {
     std::uint8_t monthNameLengths[12];  // set when the names stand in slots
     std::uint8_t weekdayNameLengths[7];
     PreparedSlot slots[kPreparedSlots + 1];
-    char pieces[kPreparedTextSize + 16];  // the literal text between the slots
+    char pieces[kPreparedTextSize + 32];  // the literal text between the slots
     const char* title;                    // the value of "%t%", kept by pointer
     char filled[kPreparedTextSize];       // the template after the variable stage
 };
@@ -104,5 +106,20 @@ std::uint32_t FillPreparedTemplate(const PreparedTemplate* prepared, char* line,
 // line's terminator it may overwrite; for filling straight into an output buffer.
 std::uint32_t FillPreparedLine(const PreparedTemplate* prepared, char* room, const RunContext* run,
                                const TextTables* tables);
+
+// What the lines of one valid date share: the date, its weekday and the texts
+// of its year. SetLineYear sets the year's texts, the caller the rest.
+struct LineValues {
+    CalendarDate date;
+    std::int32_t weekday;  // 0 = Sunday
+    std::int32_t longYearLength;
+    char longYear[8];   // "%ld" of the year
+    char shortYear[2];  // "%02ld" of the year's last two digits
+};
+void SetLineYear(LineValues* values, std::uint16_t year);
+// FillPreparedLine for a planned template, with run->currentDate equal to the
+// valid date of values: the walk's own shortcut.
+std::uint32_t FillPlannedLine(const PreparedTemplate* prepared, char* room, const RunContext* run,
+                              const TextTables* tables, const LineValues* values);
 
 }  // namespace tamlo
