@@ -51,6 +51,12 @@ void PrepareWalk(const TextTables* tables, const EntryTable* entries) {
     for (std::int32_t i = 0; i < count; ++i) {
         const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
         PrepareTemplate(&preparedEntries[i], entry.text, tables, entry.name);
+        // Every line of a fixed entry has its month and day, of a variable one
+        // its month and weekday.
+        if (entry.kind == 'F')
+            FixDateParts(&preparedEntries[i], tables, entry.month, entry.day, 7);
+        else if (entry.kind == 'V')
+            FixDateParts(&preparedEntries[i], tables, entry.month, 0, entry.weekday);
     }
     constexpr TemplateKind kKinds[] = {TemplateKind::kH1, TemplateKind::kH2, TemplateKind::kF1,
                                        TemplateKind::kF2};

@@ -394,6 +394,66 @@ void SetLineYear(LineValues* values, std::uint16_t year) {
     FormatNumber(year % 100, 2, values->shortYear);
 }
 
+void FixDateParts(PreparedTemplate* prepared, const TextTables* tables, std::uint8_t month,
+                  std::uint8_t day, std::uint8_t weekday) {
+    if (prepared == nullptr || tables == nullptr || !prepared->planned || month < 1 ||
+        month > 12 || day > 31 || weekday > 7)
+        return;
+    // Only where no line can come near the limit do the pieces and values
+    // together always fit the pieces' room.
+    if (!prepared->alwaysFits || prepared->fixedMonth != 0) return;
+    char pieces[sizeof prepared->pieces] = {};
+    PreparedSlot slots[kPreparedSlots + 1] = {};
+    std::int32_t slotCount = 0;
+    std::int32_t length = 0;
+    std::int32_t pieceStart = 0;
+    const char* piece = prepared->pieces;
+    for (std::int32_t i = 0;; ++i) {
+        const PreparedSlot& slot = prepared->slots[i];
+        std::memcpy(pieces + length, piece, slot.pieceLength);
+        length += slot.pieceLength;
+        piece += slot.pieceLength;
+        if (i == prepared->slotCount) break;
+        char value[kNameSize] = {};
+        std::int32_t valueLength = -1;  // the value changes from line to line
+        switch (slot.kind) {
+            case kMs: valueLength = PutNumber(month, false, value); break;
+            case kMm: valueLength = PutNumber(month, true, value); break;
+            case kMl:
+                valueLength = prepared->monthNameLengths[month - 1];
+                std::memcpy(value, tables->monthNames[month - 1], kNameSize);
+                break;
+            case kDs:
+                if (day != 0) valueLength = PutNumber(day, false, value);
+                break;
+            case kDl:
+                if (day != 0) valueLength = PutNumber(day, true, value);
+                break;
+            case kW:
+                if (weekday != 7) {
+                    valueLength = prepared->weekdayNameLengths[weekday];
+                    std::memcpy(value, tables->weekdayNames[weekday], kNameSize);
+                }
+                break;
+            default: break;
+        }
+        if (valueLength < 0) {
+            slots[slotCount++] = {static_cast<std::uint16_t>(length - pieceStart), slot.kind};
+            pieceStart = length;
+        } else {
+            std::memcpy(pieces + length, value, static_cast<std::size_t>(valueLength));
+            length += valueLength;
+        }
+    }
+    slots[slotCount].pieceLength = static_cast<std::uint16_t>(length - pieceStart);
+    std::memcpy(prepared->pieces, pieces, sizeof pieces);
+    std::memcpy(prepared->slots, slots, sizeof slots);
+    prepared->slotCount = slotCount;
+    prepared->fixedMonth = month;
+    prepared->fixedDay = day;
+    prepared->fixedWeekday = weekday;
+}
+
 // Values are copied in whole blocks (a name as all its 40 bytes) and the line
 // moves on by their length; the room behind the line's 259 characters takes
 // what the blocks copy beyond it.
@@ -401,6 +461,11 @@ std::uint32_t FillPlannedLine(const PreparedTemplate* prepared, char* out, const
                               const TextTables* tables, const LineValues* values) {
     const CalendarDate& date = values->date;
     if (!prepared->alwaysFits && LongestStep(prepared, run, values) > kLineLimit)
+        return FillLiterally(prepared, out, kPreparedTextSize, run, tables);
+    if (prepared->fixedMonth != 0 &&
+        (date.month != prepared->fixedMonth ||
+         (prepared->fixedDay != 0 && date.day != prepared->fixedDay) ||
+         (prepared->fixedWeekday != 7 && values->weekday != prepared->fixedWeekday)))
         return FillLiterally(prepared, out, kPreparedTextSize, run, tables);
     char* end = out;
     const char* piece = prepared->pieces;
@@ -498,6 +563,7 @@ void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTab
     for (std::int32_t kind = 0; kind < kSlotKinds; ++kind)
         longest += prepared->kindCounts[kind] * LongestValue(kind, prepared);
     prepared->alwaysFits = longest <= kLineLimit;
+    prepared->fixedWeekday = 7;
 }
 
 std::uint32_t FillPreparedLine(const PreparedTemplate* prepared, char* room, const RunContext* run,

@@ -86,6 +86,9 @@ struct PreparedTemplate {
     std::uint8_t kindCounts[kSlotKinds];
     std::uint8_t monthNameLengths[12];  // set when the names stand in slots
     std::uint8_t weekdayNameLengths[7];
+    std::uint8_t fixedMonth;    // 0, or the one month of every line (FixDateParts)
+    std::uint8_t fixedDay;      // 0, or the one day of the month
+    std::uint8_t fixedWeekday;  // 7, or the one weekday
     PreparedSlot slots[kPreparedSlots + 1];
     char pieces[kPreparedTextSize + 32];  // the literal text between the slots
     const char* title;                    // the value of "%t%", kept by pointer
@@ -106,6 +109,13 @@ std::uint32_t FillPreparedTemplate(const PreparedTemplate* prepared, char* line,
 // line's terminator it may overwrite; for filling straight into an output buffer.
 std::uint32_t FillPreparedLine(const PreparedTemplate* prepared, char* room, const RunContext* run,
                                const TextTables* tables);
+
+// For a template whose lines fall in one month, and on one day of it
+// (day 1..31) or one weekday (0..6), whichever is given (day 0, weekday 7:
+// not given): the values that cannot change go into its pieces once. A line
+// of another date is then filled by the literal stage.
+void FixDateParts(PreparedTemplate* prepared, const TextTables* tables, std::uint8_t month,
+                  std::uint8_t day, std::uint8_t weekday);
 
 // What the lines of one valid date share: the date, its weekday and the texts
 // of its year. SetLineYear sets the year's texts, the caller the rest.

@@ -200,6 +200,44 @@ TEST(PreparedTemplate, FillsEveryLineLikeTheLiteralPasses) {
     EXPECT_GT(planned, 3000);
 }
 
+TEST(PreparedTemplate, FixedDatePartsFillLikeTheLiteralPasses) {
+    // Fixed as for a fixed entry (month and day) or a variable one (month
+    // and weekday), then filled on dates that match and on dates that do not.
+    Random random(1583);
+    int fixed = 0;
+    for (int round = 0; round < 3000; ++round) {
+        RandomTables(&random, round % 2 == 0);
+        const std::string text = random.Text(14, round % 5 == 0 ? 200 : 25);
+        const std::string title = random.OneIn(3) ? "" : random.Name();
+        PrepareTemplate(&prepared, text.c_str(), &tables, title.c_str());
+        const bool byDay = random.OneIn(2);
+        const auto month = static_cast<std::uint8_t>(1 + random.Below(12));
+        const auto day = static_cast<std::uint8_t>(byDay ? 1 + random.Below(31) : 0);
+        const auto weekday = static_cast<std::uint8_t>(byDay ? 7 : random.Below(7));
+        FixDateParts(&prepared, &tables, month, day, weekday);
+        fixed += prepared.fixedMonth != 0 ? 1 : 0;
+        for (int line = 0; line < 6; ++line) {
+            RandomDay(&random);
+            if (line % 3 != 0) {  // mostly a date the entry really falls on
+                CalendarDate& date = run.currentDate;
+                date.month = month;
+                if (byDay && day <= DaysInMonth(date.year, month))
+                    date.day = day;
+                else if (!byDay)
+                    date.day = static_cast<std::uint8_t>(1 + random.Below(7));
+                while (!byDay && DayOfWeek(&date) != weekday) ++date.day;
+            }
+            SCOPED_TRACE(::testing::Message()
+                         << "round " << round << ": [" << text << "] title [" << title << "] "
+                         << run.currentDate.year << "-" << int{run.currentDate.month} << "-"
+                         << int{run.currentDate.day} << " fixed " << int{month} << "/"
+                         << int{day} << "/" << int{weekday});
+            ASSERT_EQ(Fast(), Literal(text, title.c_str()));
+        }
+    }
+    EXPECT_GT(fixed, 1000);
+}
+
 TEST(PreparedTemplate, LinesAroundTheLimit) {
     // A 250-character line that ends with "%ml%" and holds it once more: with
     // a long month name neither fits; with a short one both do. Counters
