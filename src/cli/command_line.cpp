@@ -93,7 +93,6 @@ bool ParseCommandLine(std::int32_t argc, char** argv, RunContext* run) {
     if (argc < 1 || argv == nullptr || run == nullptr) return false;
     run->consoleOutput = platform::GetStdHandle();
     LoadProgramIdentity(run);
-    FindDefaultDataFile(run);
     CopyBounded(run->outputPath, kConsoleName, kPathSize);
 
     const platform::LocalTime now = platform::GetLocalTime();
@@ -104,8 +103,10 @@ bool ParseCommandLine(std::int32_t argc, char** argv, RunContext* run) {
     run->yearLineCount = 0;
     run->startYear = now.year;
 
+    bool dataFileGiven = false;
     for (std::int32_t i = 1; i < argc; ++i) {
         const Verdict verdict = ReadOption(argv[i], run);
+        dataFileGiven = dataFileGiven || (verdict == Verdict::kAccepted && argv[i][1] == 'f');
         if (verdict == Verdict::kHelp) {
             PrintHelp(run);
             return false;
@@ -117,6 +118,10 @@ bool ParseCommandLine(std::int32_t argc, char** argv, RunContext* run) {
         }
     }
 
+    // A "/f" replaces the default whatever it is, so the search (of the whole
+    // PATH, maybe) is only made when it counts. Nothing else reads the path
+    // before this point.
+    if (!dataFileGiven) FindDefaultDataFile(run);
     if (!OpenReportOutput(run)) return false;
     if (run->startYear + run->yearCount - 1 > kLastYear) {
         ReportYearRangeError(run, run->startYear, run->yearCount);

@@ -48,21 +48,27 @@ bool UsesPrepared(const TextTables* tables, const EntryTable* entries) {
 void PrepareWalk(const TextTables* tables, const EntryTable* entries) {
     if (literalPaths) return;
     const std::int32_t count = entries->count < kEntrySlots ? entries->count : kEntrySlots;
+    static const char* texts[kEntrySlots];
+    static const char* titles[kEntrySlots];
     for (std::int32_t i = 0; i < count; ++i) {
-        const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
-        PrepareTemplate(&preparedEntries[i], entry.text, tables, entry.name);
+        texts[i] = entries->entries[static_cast<std::size_t>(i)].text;
+        titles[i] = entries->entries[static_cast<std::size_t>(i)].name;
+    }
+    PrepareTemplates(preparedEntries, texts, titles, count, tables);
+    for (std::int32_t i = 0; i < count; ++i) {
         // Every line of a fixed entry has its month and day, of a variable one
         // its month and weekday.
+        const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
         if (entry.kind == 'F')
             FixDateParts(&preparedEntries[i], tables, entry.month, entry.day, 7);
         else if (entry.kind == 'V')
             FixDateParts(&preparedEntries[i], tables, entry.month, 0, entry.weekday);
     }
-    constexpr TemplateKind kKinds[] = {TemplateKind::kH1, TemplateKind::kH2, TemplateKind::kF1,
-                                       TemplateKind::kF2};
-    for (TemplateKind kind : kKinds)
-        PrepareTemplate(&preparedTemplates[static_cast<int>(kind)], TemplateText(kind, tables),
-                        tables, "");
+    const char* templateTexts[] = {tables->H1, tables->H2, tables->F1, tables->F2};
+    const char* templateTitles[] = {"", "", "", ""};
+    static_assert(static_cast<int>(TemplateKind::kH1) == 0 &&
+                  static_cast<int>(TemplateKind::kF2) == 3);
+    PrepareTemplates(preparedTemplates, templateTexts, templateTitles, 4, tables);
     walkPrepared = true;
 }
 

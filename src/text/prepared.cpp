@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "calendar/calendar.h"
 #include "datafile/datafile.h"
@@ -179,17 +180,18 @@ std::int32_t FindStarts(const std::uint16_t* symbols, std::int32_t count, std::i
 // names; false when a line from it could reach the limit or a name could
 // interact with its neighbours.
 bool PlanBuiltins(PreparedTemplate* prepared, const TextTables* tables) {
-    const bool monthsInert = NamesAreInert(tables->monthNames, 12);
-    const bool weekdaysInert = NamesAreInert(tables->weekdayNames, 7);
     std::uint16_t buffers[2][kLineLimit];
+    std::int16_t startBuffers[2][kLineLimit];
     std::uint16_t* current = buffers[0];
     std::uint16_t* next = buffers[1];
+    std::int16_t* starts = startBuffers[0];
+    std::int16_t* nextStarts = startBuffers[1];
     std::int32_t count = 0;
     for (const char* c = prepared->filled; *c != '\0'; ++c)
         current[count++] = static_cast<unsigned char>(*c);  // at most 259
     std::int32_t longest = count;
-    std::int16_t starts[kLineLimit];
     std::int32_t startCount = FindStarts(current, count, starts);
+    std::int32_t slots = 0;  // slots only come: no pattern takes one in
 
     for (const Step& step : kSteps) {
         const std::int32_t patternLength = static_cast<std::int32_t>(std::strlen(step.pattern));
@@ -199,36 +201,51 @@ bool PlanBuiltins(PreparedTemplate* prepared, const TextTables* tables) {
         for (std::int32_t i = 0; i < startCount && !present; ++i)
             present = MatchesAt(current, count, starts[i], step.pattern);
         if (!present) continue;
+        if ((step.slot == kMl && !NamesAreInert(tables->monthNames, 12)) ||
+            (step.slot == kW && !NamesAreInert(tables->weekdayNames, 7)))
+            return false;
+        // Every symbol stands for a character at least: past the limit the
+        // literal stage would refuse or cut. The starts of the symbols copied
+        // go along; those inside a match go with it.
         std::int32_t written = 0;
-        std::int32_t slots = 0;
-        for (std::int32_t at = 0; at < count;) {
-            if (!MatchesAt(current, count, at, step.pattern)) {
-                // Every symbol stands for a character at least: past the limit
-                // the literal stage would refuse or cut.
-                if (written == kLineLimit) return false;
-                if (current[at] >= kSlotBase) ++slots;
-                next[written++] = current[at++];
-                continue;
-            }
-            at += patternLength;
+        std::int32_t nextStartCount = 0;
+        std::int32_t at = 0;
+        std::int32_t carried = 0;
+        const auto copyUpTo = [&](std::int32_t end) {
+            if (written + end - at > kLineLimit) return false;
+            for (; carried < startCount && starts[carried] < end; ++carried)
+                if (starts[carried] >= at)
+                    nextStarts[nextStartCount++] =
+                        static_cast<std::int16_t>(starts[carried] - at + written);
+            std::memcpy(next + written, current + at,
+                        sizeof *current * static_cast<std::size_t>(end - at));
+            written += end - at;
+            return true;
+        };
+        for (std::int32_t i = 0; i < startCount; ++i) {
+            const std::int32_t start = starts[i];
+            // Matches do not overlap: a start inside the last one is passed.
+            if (start < at || !MatchesAt(current, count, start, step.pattern)) continue;
+            if (!copyUpTo(start)) return false;
+            at = start + patternLength;
             if (step.slot >= 0) {
-                if ((step.slot == kMl && !monthsInert) || (step.slot == kW && !weekdaysInert))
-                    return false;
                 if (written == kLineLimit) return false;
                 next[written++] = static_cast<std::uint16_t>(kSlotBase + step.slot);
                 ++slots;
-            } else {
-                for (const char* c = text; *c != '\0'; ++c) {
-                    if (written == kLineLimit) return false;
-                    next[written++] = static_cast<unsigned char>(*c);
-                }
+                continue;
+            }
+            for (const char* c = text; *c != '\0'; ++c) {
+                if (written == kLineLimit) return false;
+                if (*c == '%' || *c == '\\')
+                    nextStarts[nextStartCount++] = static_cast<std::int16_t>(written);
+                next[written++] = static_cast<unsigned char>(*c);
             }
         }
-        std::uint16_t* swap = current;
-        current = next;
-        next = swap;
+        if (!copyUpTo(count)) return false;
+        std::swap(current, next);
+        std::swap(starts, nextStarts);
         count = written;
-        startCount = FindStarts(current, count, starts);
+        startCount = nextStartCount;
         if (count - slots > longest) longest = count - slots;
     }
 
@@ -517,17 +534,43 @@ std::uint32_t FillPlannedLine(const PreparedTemplate* prepared, char* out, const
     return static_cast<std::uint32_t>(end - out);
 }
 
-void SubstituteVariablesSparse(char* text, std::uint32_t size, const TextTables* tables) {
-    if (text == nullptr || tables == nullptr) return;
-    std::int32_t count = tables->variableCount;
-    if (count < 0) count = 0;
-    if (count > kVariableSlots) count = kVariableSlots;
+namespace {
+
+// ReplaceAll for a text of at most 259 characters, with the lengths known and
+// whole runs copied: the same occurrences, the same refusal when one does
+// not fit and the same cut of the text behind the last one.
+void ReplaceKnown(char* text, const char* pattern, std::int32_t patternLength,
+                  const char* replacement, std::int32_t replacementLength, std::uint32_t size) {
+    char result[kLineLimit + 1];
+    std::int32_t resultLength = 0;
+    const char* rest = text;
+    for (const char* found = std::strstr(rest, pattern); found != nullptr;
+         found = std::strstr(rest, pattern)) {
+        const auto pieceLength = static_cast<std::int32_t>(found - rest);
+        if (resultLength + pieceLength + replacementLength > kLineLimit) return;
+        std::memcpy(result + resultLength, rest, static_cast<std::size_t>(pieceLength));
+        std::memcpy(result + resultLength + pieceLength, replacement,
+                    static_cast<std::size_t>(replacementLength));
+        resultLength += pieceLength + replacementLength;
+        rest = found + patternLength;
+    }
+    std::size_t tail = std::strlen(rest);
+    if (tail > static_cast<std::size_t>(kLineLimit - resultLength))
+        tail = static_cast<std::size_t>(kLineLimit - resultLength);
+    std::memcpy(result + resultLength, rest, tail);
+    result[static_cast<std::size_t>(resultLength) + tail] = '\0';
+    CopyBounded(text, result, size);
+}
+
+// The variable stage with the variables already indexed (indexed false: the
+// index could not be built, and the passes themselves run).
+void SubstituteIndexedVariables(char* text, std::uint32_t size, const TextTables* tables,
+                                std::int32_t count, bool indexed) {
     if (count == 0) return;
     // A skipped replacement leaves the text as it is only while the text fits
     // both its buffer and the 259 characters of a replaced line.
     const std::size_t length = std::strlen(text);
-    if (length > static_cast<std::size_t>(kLineLimit) || length >= size ||
-        !BuildVariableIndex(&variableIndex, tables, count)) {
+    if (length > static_cast<std::size_t>(kLineLimit) || length >= size || !indexed) {
         SubstituteVariables(text, size, tables);
         return;
     }
@@ -535,22 +578,30 @@ void SubstituteVariablesSparse(char* text, std::uint32_t size, const TextTables*
     for (std::int32_t pass = 0; pass < count; ++pass) {
         for (std::int32_t i = HighestAtMost(&occurring, count - 1 - pass); i >= 0;
              i = HighestAtMost(&occurring, i - 1)) {
-            ReplaceAll(text, variableIndex.placeholders[i],
-                       tables->variables[static_cast<std::size_t>(i)].value, size);
+            const char* value = tables->variables[static_cast<std::size_t>(i)].value;
+            ReplaceKnown(text, variableIndex.placeholders[i], variableIndex.nameLengths[i] + 2,
+                         value, static_cast<std::int32_t>(strnlen(value, kTextSize)), size);
             occurring = OccurringVariables(&variableIndex, text);
         }
     }
 }
 
-void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTables* tables,
-                     const char* title) {
-    if (prepared == nullptr) return;
+std::int32_t UsableVariables(const TextTables* tables) {
+    std::int32_t count = tables->variableCount;
+    if (count < 0) count = 0;
+    return count > kVariableSlots ? kVariableSlots : count;
+}
+
+void PrepareIndexed(PreparedTemplate* prepared, const char* text, const TextTables* tables,
+                    const char* title, bool indexed) {
     std::memset(prepared, 0, sizeof *prepared);
     prepared->title = title;
+    prepared->fixedWeekday = 7;
     CopyBounded(prepared->filled, text != nullptr ? text : "", kPreparedTextSize);
     // Without tables or title the literal fill leaves the template as it is.
     if (tables == nullptr || title == nullptr) return;
-    SubstituteVariablesSparse(prepared->filled, kPreparedTextSize, tables);
+    SubstituteIndexedVariables(prepared->filled, kPreparedTextSize, tables,
+                               UsableVariables(tables), indexed);
     prepared->planned = PlanBuiltins(prepared, tables);
     if (!prepared->planned) return;
     for (std::int32_t m = 0; m < 12; ++m)
@@ -563,7 +614,31 @@ void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTab
     for (std::int32_t kind = 0; kind < kSlotKinds; ++kind)
         longest += prepared->kindCounts[kind] * LongestValue(kind, prepared);
     prepared->alwaysFits = longest <= kLineLimit;
-    prepared->fixedWeekday = 7;
+}
+
+}  // namespace
+
+void SubstituteVariablesSparse(char* text, std::uint32_t size, const TextTables* tables) {
+    if (text == nullptr || tables == nullptr) return;
+    const std::int32_t count = UsableVariables(tables);
+    if (count == 0) return;
+    SubstituteIndexedVariables(text, size, tables, count,
+                               BuildVariableIndex(&variableIndex, tables, count));
+}
+
+void PrepareTemplates(PreparedTemplate* prepared, const char* const* texts,
+                      const char* const* titles, std::int32_t count, const TextTables* tables) {
+    if (prepared == nullptr || texts == nullptr || titles == nullptr) return;
+    const bool indexed =
+        tables != nullptr && BuildVariableIndex(&variableIndex, tables, UsableVariables(tables));
+    for (std::int32_t i = 0; i < count; ++i)
+        PrepareIndexed(&prepared[i], texts[i], tables, titles[i], indexed);
+}
+
+void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTables* tables,
+                     const char* title) {
+    if (prepared == nullptr) return;
+    PrepareTemplates(prepared, &text, &title, 1, tables);
 }
 
 std::uint32_t FillPreparedLine(const PreparedTemplate* prepared, char* room, const RunContext* run,

@@ -100,6 +100,10 @@ struct PreparedTemplate {
 // they are while the prepared template is used.
 void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTables* tables,
                      const char* title);
+// Prepares count templates (texts[i] with titles[i]) against one table, its
+// variables indexed once for them all.
+void PrepareTemplates(PreparedTemplate* prepared, const char* const* texts,
+                      const char* const* titles, std::int32_t count, const TextTables* tables);
 // Fills a line from a prepared template: byte for byte what CopyBounded of the
 // template into the line and SubstitutePlaceholders would give. Returns the
 // line's length.
