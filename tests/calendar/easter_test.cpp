@@ -7,6 +7,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "calendar/calendar.h"
 #include "datafile/datafile.h"
@@ -422,6 +423,50 @@ TEST_F(EntryDates, MissingRecordsFailSilently) {
     TraceEntryDate(nullptr, &entries, 0);
     TraceEntryDate(&run, nullptr, 0);
     EXPECT_EQ(console.Finish(), "");
+}
+
+// Eastern dates inside and around their year, against Easter moved a month
+// at a time: the same dates, and a failure where that walk fails.
+TEST_F(EntryDates, EasternOffsetsLandWhereTheMonthWalkLands) {
+    run.verbose = false;
+    constexpr std::int32_t kYears[] = {1583, 1584, 1600, 1700, 1900, 1999, 2000,  2024,
+                                       4000, 9006, 9999, 40000, 65533, 65534, 65535};
+    for (const std::int32_t year : kYears) {
+        SCOPED_TRACE(year);
+        CalendarDate easter{};
+        ASSERT_TRUE(EasterSunday(static_cast<std::uint16_t>(year), &easter));
+        Clear(&entries);
+        std::vector<std::int32_t> failing;
+        // Every offset that keeps the date within a year either way, then a
+        // few far ones.
+        for (std::int32_t offset = -466; offset <= 466; offset += year % 2 == 0 ? 1 : 3) {
+            CalendarDate reference = easter;
+            if (AddDaysByMonths(offset, &reference))
+                AddEastern("E", offset);
+            else
+                failing.push_back(offset);
+        }
+        for (const std::int32_t offset : {-23358352, -1000000, 1000000, 23358352}) {
+            CalendarDate reference = easter;
+            if (AddDaysByMonths(offset, &reference)) AddEastern("Far", offset);
+        }
+        run.startYear = year;
+        ASSERT_TRUE(ComputeEntryDates(&run, &tables, &entries));
+        for (std::int32_t i = 0; i < entries.count; ++i) {
+            CalendarDate reference = easter;
+            ASSERT_TRUE(AddDaysByMonths(entries.entries[static_cast<std::size_t>(i)].offset,
+                                        &reference));
+            ASSERT_TRUE(HasDate(DateOf(i), reference))
+                << "offset " << entries.entries[static_cast<std::size_t>(i)].offset;
+        }
+        for (const std::int32_t offset : failing) {
+            Clear(&entries);
+            AddEastern("Out", offset);
+            ConsoleCapture console(&run);
+            EXPECT_FALSE(ComputeEntryDates(&run, &tables, &entries)) << offset;
+            EXPECT_EQ(console.Finish(), "\r\nERROR: Date calculation failed\r\n");
+        }
+    }
 }
 
 TEST_F(EntryDates, TracesOnlyEntriesOfTheTable) {
