@@ -1,10 +1,13 @@
 // Micro-benchmarks: one line filled by the literal passes and from a prepared
-// template, and one year walked by the daily table scan and by day buckets.
+// template, one year walked by the daily table scan and by day buckets, the
+// entry dates of a year, and whole runs of a small data file.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "calendar/calendar.h"
 #include "datafile/datafile.h"
@@ -113,5 +116,63 @@ void WalkYearByDayBuckets(benchmark::State& state) {
 }
 BENCHMARK(WalkYearScanningEveryDay);
 BENCHMARK(WalkYearByDayBuckets);
+
+// The dates of a year's mixed entries: fixed, n-th weekday and Easter feasts.
+void EntryDatesOfAYear(benchmark::State& state) {
+    FillTables(0);
+    std::memset(&entries, 0, sizeof entries);
+    entries.count = 40;
+    for (std::int32_t i = 0; i < entries.count; ++i) {
+        AnniversaryEntry& entry = entries.entries[static_cast<std::size_t>(i)];
+        entry.kind = "FVE"[i % 3];
+        entry.month = static_cast<std::uint8_t>(1 + i % 12);
+        entry.day = static_cast<std::uint8_t>(1 + (i * 7) % 28);
+        entry.ordinal = "1234L"[i % 5];
+        entry.weekday = static_cast<std::uint8_t>(i % 7);
+        entry.offset = i * 5 - 60;
+    }
+    run.verbose = false;
+    std::int32_t year = 1583;
+    for (auto _ : state) {
+        run.startYear = year;
+        benchmark::DoNotOptimize(ComputeEntryDates(&run, &tables, &entries));
+        year = year == 65535 ? 1583 : year + 1;
+    }
+}
+BENCHMARK(EntryDatesOfAYear);
+
+// Whole runs of a small data file into /dev/null: every stage, per year.
+void WholeRunPerYear(benchmark::State& state) {
+    char folder[] = "/tmp/tamlo-bench-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) {
+        state.SkipWithError("no folder");
+        return;
+    }
+    const std::string path = std::string(folder) + "/data.ini";
+    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+        std::fputs(
+            "[Anniversaries]\r\n"
+            "New Year=F: 1 : Jan ;%dl%.%mm%.%yl% %w% %t%\\n\r\n"
+            "Birthday=F: 3 : Mar ;%dl%.%mm%.%yl% %w% %t% %Gift% %Call%\\n\r\n"
+            "Mothers Day=V: 2 : Sun : May ;%dl%.%mm%.%yl% %w% %t%\\n\r\n"
+            "Last Friday=V: L : Fri : Nov ;%dl%.%mm%.%yl% %w% %t%\\n\r\n"
+            "Good Friday=E: -2 ;%dl%.%mm%.%yl% %w% %t% (Easter %ml%)\\n\r\n"
+            "Pentecost=E: 49 ;%dl%.%mm%.%yl% %w% %t% (%cy%)\\n\r\n"
+            "[Headers and Footers]\r\nH2=%yl%\\n\r\n"
+            "[Variables]\r\nGift=- buy a gift\r\nCall=- call home\r\n",
+            file);
+        std::fclose(file);
+    }
+    const std::int64_t years = state.range(0);
+    std::string arguments[] = {"tamlo", "/f" + path, "/s2000", "/c" + std::to_string(years),
+                               "/o/dev/null"};
+    char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(),
+                    arguments[3].data(), arguments[4].data()};
+    for (auto _ : state) benchmark::DoNotOptimize(RunProgram(5, argv));
+    state.SetItemsProcessed(state.iterations() * years);
+    std::remove(path.c_str());
+    ::rmdir(folder);
+}
+BENCHMARK(WholeRunPerYear)->Arg(1)->Arg(1000);
 
 }  // namespace
