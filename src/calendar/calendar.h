@@ -40,6 +40,12 @@ struct YearFacts {
 };
 // False, and nothing stored, for a year before 1583.
 [[nodiscard]] bool FindYearFacts(std::uint16_t year, YearFacts* facts);
+// The weekday of a day of the facts' year (0 = January 1).
+[[nodiscard]] inline std::int32_t WeekdayOfDay(const YearFacts* facts, std::int32_t dayOfYear) {
+    // Unsigned: the day is never negative, and the remainder needs no sign fix.
+    return static_cast<std::int32_t>(
+        (facts->januaryFirstWeekday + static_cast<std::uint32_t>(dayOfYear)) % 7u);
+}
 // The date's day of its year (0 = January 1) and weekday; false, and nothing
 // stored, when the date is not a valid date of that year.
 [[nodiscard]] inline bool DayInYear(const YearFacts* facts, const CalendarDate* date,
@@ -48,7 +54,7 @@ struct YearFacts {
         date->day > facts->daysInMonth[date->month])
         return false;
     *dayOfYear = facts->daysBeforeMonth[date->month] + date->day - 1;
-    *weekday = (facts->januaryFirstWeekday + *dayOfYear) % 7;
+    *weekday = WeekdayOfDay(facts, *dayOfYear);
     return true;
 }
 

@@ -109,16 +109,36 @@ constexpr CalendarDate DateOfDay(std::int32_t year, std::int32_t dayOfYear) {
 static_assert(DateOfDay(2000, 59).day == 29 && DateOfDay(2000, 60).month == 3 &&
               DateOfDay(1999, 364).day == 31 && DateOfDay(2000, 365).month == 12);
 
-// The valid date of a serial number in 0 .. kLastSerial.
-CalendarDate DateFromSerial(std::int32_t serial) {
-    // 146097 days make 400 years, so the estimate is at most one year off.
-    const std::int64_t estimate = std::int64_t{serial} * 400 / 146097;
-    std::int32_t year = kFirstYear + static_cast<std::int32_t>(estimate);
-    if (year > kLastYear) year = kLastYear;
-    while (YearStart(year) > serial) --year;
-    while (year < kLastYear && YearStart(year + 1) <= serial) ++year;
-    return DateOfDay(year, serial - YearStart(year));
+// Days from March 1 of year 0 to 1583-01-01, counting in 400-year eras of
+// 146097 days with each year starting on March 1, so that the leap day ends
+// its year: three eras, 382 years of the fourth, and March to December.
+constexpr std::int32_t kSerialEpoch = 3 * 146097 + 365 * 382 + 382 / 4 - 382 / 100 + 306;
+
+// The valid date of a serial number in 0 .. kLastSerial, without a search:
+// era, year of the era, day of that March-based year, then month and day.
+constexpr CalendarDate DateFromSerial(std::int32_t serial) {
+    const std::int32_t days = serial + kSerialEpoch;  // positive, below 2^25
+    const std::int32_t era = days / 146097;
+    const std::int32_t dayOfEra = days - era * 146097;  // 0..146096
+    const std::int32_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
+    const std::int32_t dayOfYear =
+        dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // 0..365
+    const std::int32_t monthFromMarch = (5 * dayOfYear + 2) / 153;       // 0..11
+    const std::int32_t day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
+    const std::int32_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
+    const std::int32_t year = era * 400 + yearOfEra + (month <= 2 ? 1 : 0);
+    return CalendarDate{static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(month),
+                        static_cast<std::uint8_t>(day)};
 }
+
+constexpr bool SameDate(const CalendarDate& first, const CalendarDate& second) {
+    return first.year == second.year && first.month == second.month && first.day == second.day;
+}
+static_assert(SameDate(DateFromSerial(0), {1583, 1, 1}) &&
+              SameDate(DateFromSerial(DaySerial(1600, 2, 29)), {1600, 2, 29}) &&
+              SameDate(DateFromSerial(DaySerial(2000, 3, 1)), {2000, 3, 1}) &&
+              SameDate(DateFromSerial(kLastSerial), {65535, 12, 31}));
 
 }  // namespace
 

@@ -152,7 +152,7 @@ bool WalkBusyDays(RunContext* run, const TextTables* tables, const EntryTable* e
             std::int32_t index = firstOnDay[day];
             run->currentDate = entries->dates[static_cast<std::size_t>(index)];
             values.date = run->currentDate;
-            values.weekday = (facts.januaryFirstWeekday + day) % 7;
+            values.weekday = WeekdayOfDay(&facts, day);
             for (; index >= 0; index = nextOnDay[index]) {
                 TraceDateFound(run, entries, index);
                 ++run->yearLineCount;
