@@ -157,9 +157,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint32_t fastLength =
             tamlo::FillPreparedTemplate(&prepared, fast.data(), fast.capacity(), &run, &tables);
         if (std::strcmp(fast.data(), line.data()) != 0 || fastLength != std::strlen(line.data())) {
-            std::fprintf(stderr, "template: [%s]\nliteral:  [%s]\nprepared: [%s]\n",
-                         before.c_str(), line.data(), fast.data());
+            std::fprintf(stderr, "template: [%s]\nliteral:  [%s]\nprepared: [%s]\n", before.c_str(),
+                         line.data(), fast.data());
             tamlo::fuzz::Fail("the prepared fill differs from the literal one");
+        }
+        // A fixed or variable entry's template has its unchanging date parts
+        // written in; on its own dates and on any other the line stays the same.
+        const tamlo::CalendarDate& date = run.currentDate;
+        if (tamlo::IsValidDate(&date)) {
+            const bool byDay = (run.totalLineCount & 1) == 0;
+            const bool ownDate = (run.totalLineCount & 2) == 0;
+            const auto month =
+                static_cast<std::uint8_t>(ownDate ? date.month : date.month % 12 + 1);
+            tamlo::FixDateParts(&prepared, &tables, month, byDay ? date.day : 0,
+                                byDay ? 7 : static_cast<std::uint8_t>(tamlo::DayOfWeek(&date)));
+            const std::uint32_t fixedLength =
+                tamlo::FillPreparedTemplate(&prepared, fast.data(), fast.capacity(), &run, &tables);
+            if (std::strcmp(fast.data(), line.data()) != 0 ||
+                fixedLength != std::strlen(line.data())) {
+                std::fprintf(stderr, "template: [%s]\nliteral:  [%s]\nfixed:    [%s]\n",
+                             before.c_str(), line.data(), fast.data());
+                tamlo::fuzz::Fail("the fixed prepared fill differs from the literal one");
+            }
         }
     }
 
