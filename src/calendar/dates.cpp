@@ -160,11 +160,12 @@ bool FindYearFacts(std::uint16_t year, YearFacts* facts) {
     facts->year = year;
     const CalendarDate january{year, 1, 1};
     facts->januaryFirstWeekday = static_cast<std::uint8_t>(DayOfWeek(&january));
-    facts->daysInMonth[0] = 0;
-    facts->daysBeforeMonth[0] = 0;
-    for (std::uint8_t month = 1; month <= 12; ++month) {
-        facts->daysInMonth[month] = DaysInMonth(year, month);
-        facts->daysBeforeMonth[month] = DaysBeforeMonth(year, month);
+    const bool leap = LeapYearFrom1583(year);
+    for (std::size_t month = 0; month <= 12; ++month) {
+        facts->daysInMonth[month] =
+            static_cast<std::uint8_t>(kDaysInMonth[month] + (leap && month == 2 ? 1 : 0));
+        facts->daysBeforeMonth[month] =
+            static_cast<std::uint16_t>(kDaysBeforeMonth[month] + (leap && month > 2 ? 1 : 0));
     }
     return true;
 }
