@@ -133,6 +133,13 @@ std::string Literal(const std::string& text, const char* title) {
     return line;
 }
 
+// What a failing comparison was about: the round, the template, the title and the date.
+std::string Case(int round, const std::string& text, const std::string& title) {
+    return "round " + std::to_string(round) + ": [" + text + "] title [" + title + "] " +
+           std::to_string(run.currentDate.year) + "-" + std::to_string(run.currentDate.month) +
+           "-" + std::to_string(run.currentDate.day);
+}
+
 std::string Fast() {
     char line[kLine];
     std::memset(line, '#', sizeof line);
@@ -189,10 +196,7 @@ TEST(PreparedTemplate, FillsEveryLineLikeTheLiteralPasses) {
         planned += prepared.planned ? 1 : 0;
         for (int day = 0; day < 4; ++day) {
             RandomDay(&random);
-            SCOPED_TRACE(::testing::Message()
-                         << "round " << round << ": [" << text << "] title [" << title << "] "
-                         << run.currentDate.year << "-" << int{run.currentDate.month} << "-"
-                         << int{run.currentDate.day});
+            SCOPED_TRACE(Case(round, text, title));
             ASSERT_EQ(Fast(), Literal(text, title.c_str()));
         }
     }
@@ -227,11 +231,8 @@ TEST(PreparedTemplate, FixedDatePartsFillLikeTheLiteralPasses) {
                     date.day = static_cast<std::uint8_t>(1 + random.Below(7));
                 while (!byDay && DayOfWeek(&date) != weekday) ++date.day;
             }
-            SCOPED_TRACE(::testing::Message()
-                         << "round " << round << ": [" << text << "] title [" << title << "] "
-                         << run.currentDate.year << "-" << int{run.currentDate.month} << "-"
-                         << int{run.currentDate.day} << " fixed " << int{month} << "/"
-                         << int{day} << "/" << int{weekday});
+            SCOPED_TRACE(Case(round, text, title) + " fixed " + std::to_string(month) + "/" +
+                         std::to_string(day) + "/" + std::to_string(weekday));
             ASSERT_EQ(Fast(), Literal(text, title.c_str()));
         }
     }
