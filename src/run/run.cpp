@@ -158,14 +158,12 @@ bool WalkBusyDays(RunContext* run, const TextTables* tables, const EntryTable* e
                 ++run->yearLineCount;
                 ++run->totalLineCount;
                 const PreparedTemplate* prepared = &preparedEntries[index];
-                if (direct && prepared->planned) {
-                    if (MakeReportRoom(&cursor, kPreparedFillRoom)) {
-                        cursor.next += FillPlannedLine(prepared, cursor.next, run, tables, &values);
-                        continue;
-                    }
-                    direct = false;  // the report lost text: no more of it is written
-                    platform::EndOutput(&cursor);
+                if (direct && prepared->planned && MakeReportRoom(&cursor, kPreparedFillRoom)) {
+                    cursor.next += FillPlannedLine(prepared, cursor.next, run, tables, &values);
+                    continue;
                 }
+                // Any other line goes the common way, the cursor closed around
+                // it; after lost text none opens again and nothing more is written.
                 if (direct) platform::EndOutput(&cursor);
                 WriteEntryLine(index, run, tables, entries);
                 if (direct) direct = BeginReportOutput(run, &cursor);
@@ -281,9 +279,7 @@ void WriteTemplateLine(TemplateKind kind, RunContext* run, const TextTables* tab
     WriteReportText(run, line);
 }
 
-void UseLiteralPaths(bool literal) {
-    literalPaths = literal;
-}
+void UseLiteralPaths(bool literal) { literalPaths = literal; }
 
 void CloseReportOutput(RunContext* run) {
     if (run == nullptr || run->reportOutput == platform::kInvalidHandle) return;
