@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "platform/platform.h"
 #include "support/capture.h"
+#include "support/process.h"
 
 namespace tamlo {
 namespace {
@@ -50,6 +52,46 @@ TEST(ReportFile, ManyWritesArriveWholeAndTheFileKeepsNoSpareSpace) {
         EXPECT_LE(static_cast<std::int64_t>(info.st_blocks) * 512,
                   static_cast<std::int64_t>(text.size()) + 65536);
     }
+}
+
+// The file system refuses the report part of the way (a file size limit):
+// what stands in the file is the report's beginning, the run says so and
+// fails, and no reserved space is left behind.
+TEST(ReportFile, AReportTheFileSystemCutsShortFailsAndKeepsItsBeginning) {
+    TempFolder folder;
+    testing::WriteBytes(folder.File("data.ini"),
+                        "[Anniversaries]\n"
+                        "A=F:1:Jan;%yl% " +
+                            std::string(90, 'a') +
+                            "\\n\n"
+                            "B=V:2:Sun:May;%dl%.%mm%.%yl% %w% " +
+                            std::string(90, 'b') +
+                            "\\n\n"
+                            "C=E:-2;%dl%.%mm%.%yl% %t% " +
+                            std::string(90, 'c') + "\\n\n");
+    testing::ProcessOptions options;
+    options.directory = folder.path().string();
+    const testing::ProcessResult whole =
+        testing::RunProgramProcess({"/fdata.ini", "/s1583", "/c5000", "/owhole.txt"}, options);
+    ASSERT_EQ(whole.status, 0);
+    const std::string report = ReadBytes(folder.File("whole.txt"));
+    ASSERT_GT(report.size(), 1000000u);
+
+    constexpr long kLimit = 300000;
+    options.fileSizeLimit = kLimit;
+    const testing::ProcessResult cut =
+        testing::RunProgramProcess({"/fdata.ini", "/s1583", "/c5000", "/ocut.txt"}, options);
+    EXPECT_EQ(cut.status, 5);
+    // The program names the file by the working directory, links resolved.
+    const std::string path = (std::filesystem::canonical(folder.path()) / "cut.txt").string();
+    EXPECT_EQ(cut.console, "\r\nERROR: Cannot write file: '" + path + "'\r\n");
+    const std::string kept = ReadBytes(path);
+    EXPECT_LE(kept.size(), static_cast<std::size_t>(kLimit));
+    EXPECT_EQ(kept, report.substr(0, kept.size()));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_LE(static_cast<std::int64_t>(info.st_blocks) * 512,
+              static_cast<std::int64_t>(kept.size()) + 65536);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // and gives its exit status and standard output.
 #pragma once
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ struct ProcessOptions {
     std::string directory;         // working directory; empty: the test's own
     const char* path = nullptr;    // PATH for the child; nullptr: inherited
     bool closeStandardOutput = false;
+    long fileSizeLimit = 0;  // bytes a file may grow to (RLIMIT_FSIZE); 0: no limit
 };
 
 inline ProcessResult RunProgramProcess(const std::vector<std::string>& arguments,
@@ -39,6 +42,13 @@ inline ProcessResult RunProgramProcess(const std::vector<std::string>& arguments
             ::close(fd);
         }
         if (options.path != nullptr) ::setenv("PATH", options.path, 1);
+        if (options.fileSizeLimit > 0) {
+            // Writes beyond the limit then fail instead of ending the process.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
+                               static_cast<rlim_t>(options.fileSizeLimit)};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+        }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(options.binary.c_str()));
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
