@@ -9,11 +9,15 @@
 #include <cstring>
 #include <string>
 
-#include "calendar/calendar.h"
-#include "datafile/datafile.h"
+#include "calendar/entry_dates.h"
+#include "datafile/records.h"
 #include "platform/platform.h"
+#include "run/context.h"
 #include "run/run.h"
-#include "text/text.h"
+#include "run/walk.h"
+#include "text/placeholders.h"
+#include "text/prepared.h"
+#include "text/primitives.h"
 
 namespace {
 
@@ -26,6 +30,7 @@ TextTables tables;
 RunContext run;
 EntryTable entries;
 PreparedTemplate prepared;
+WalkPlan plan;
 
 template <std::size_t N>
 void Set(char (&buffer)[N], const char* text) {
@@ -71,10 +76,12 @@ BENCHMARK(LiteralLine)->Arg(2)->Arg(99);
 void PreparedLine(benchmark::State& state) {
     FillTables(static_cast<std::int32_t>(state.range(0)));
     PrepareTemplate(&prepared, kTemplate, &tables, "Good Friday");
+    LineValues values{};
+    FindLineValues(&run.currentDate, &values);
     for (auto _ : state) {
-        char line[kTextSize];
-        FillPreparedTemplate(&prepared, line, sizeof line, &run, &tables);
-        benchmark::DoNotOptimize(line);
+        char room[kPreparedFillRoom];
+        benchmark::DoNotOptimize(FillPreparedLine(&prepared, room, &run, &tables, &values));
+        benchmark::DoNotOptimize(room);
     }
 }
 BENCHMARK(PreparedLine)->Arg(2)->Arg(99);
@@ -103,9 +110,11 @@ void WalkOneYear(benchmark::State& state, bool literal) {
     run.reportOutput = platform::CreateFileA("/dev/null");
     run.startYear = 2024;
     if (!ComputeEntryDates(&run, &tables, &entries)) state.SkipWithError("no dates");
-    UseLiteralPaths(literal);
-    for (auto _ : state) benchmark::DoNotOptimize(WalkYear(&run, &tables, &entries));
-    UseLiteralPaths(false);
+    PrepareWalk(&plan, &tables, &entries);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(literal ? WalkYear(&run, &tables, &entries)
+                                         : WalkYearWith(&plan, &run, &tables, &entries));
+    }
     (void)platform::CloseHandle(run.reportOutput);
 }
 void WalkYearScanningEveryDay(benchmark::State& state) {

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "datafile/datafile.h"
+#include "datafile/records.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
-#include "run/run.h"
+#include "run/context.h"
+#include "text/primitives.h"
 
 namespace {
 

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "calendar/calendar.h"
-#include "datafile/datafile.h"
+#include "datafile/records.h"
 #include "fuzz_support.h"
-#include "run/run.h"
-#include "text/text.h"
+#include "run/context.h"
+#include "text/placeholders.h"
+#include "text/prepared.h"
+#include "text/primitives.h"
 
 namespace {
 
@@ -153,9 +155,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (line.capacity() == tamlo::kTextSize) {
         static tamlo::PreparedTemplate prepared;
         tamlo::PrepareTemplate(&prepared, before.c_str(), &tables, title.c_str());
-        tamlo::fuzz::ExactBuffer fast(static_cast<std::size_t>(bufferSize));
+        // Exactly the room the fill is promised, so a write past it is caught.
+        tamlo::fuzz::ExactBuffer fast(tamlo::kPreparedFillRoom);
+        tamlo::LineValues values{};
+        tamlo::FindLineValues(&run.currentDate, &values);
         const std::uint32_t fastLength =
-            tamlo::FillPreparedTemplate(&prepared, fast.data(), fast.capacity(), &run, &tables);
+            tamlo::FillPreparedLine(&prepared, fast.data(), &run, &tables, &values);
         if (std::strcmp(fast.data(), line.data()) != 0 || fastLength != std::strlen(line.data())) {
             std::fprintf(stderr, "template: [%s]\nliteral:  [%s]\nprepared: [%s]\n", before.c_str(),
                          line.data(), fast.data());
@@ -172,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             tamlo::FixDateParts(&prepared, &tables, month, byDay ? date.day : 0,
                                 byDay ? 7 : static_cast<std::uint8_t>(tamlo::DayOfWeek(&date)));
             const std::uint32_t fixedLength =
-                tamlo::FillPreparedTemplate(&prepared, fast.data(), fast.capacity(), &run, &tables);
+                tamlo::FillPreparedLine(&prepared, fast.data(), &run, &tables, &values);
             if (std::strcmp(fast.data(), line.data()) != 0 ||
                 fixedLength != std::strlen(line.data())) {
                 std::fprintf(stderr, "template: [%s]\nliteral:  [%s]\nfixed:    [%s]\n",

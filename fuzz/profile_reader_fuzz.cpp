@@ -7,7 +7,9 @@
 #include <string>
 
 #include "datafile/datafile.h"
+#include "datafile/profile_reader.h"
 #include "fuzz_support.h"
+#include "text/primitives.h"
 
 namespace {
 

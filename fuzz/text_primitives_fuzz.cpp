@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "text/text.h"
+#include "text/primitives.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // calendar.h: Gregorian dates from 1583-01-01 to 65535-12-31, Easter Sunday
-// and the date of every anniversary entry in a year. The date operations write
-// no message; a failure is only a result and the caller reports it.
+// and the n-th weekday of a month. Nothing here writes a message; a failure is
+// only a result and the caller reports it.
 #pragma once
 #include <cstdint>
 
 namespace tamlo {
 
-struct RunContext;
-struct TextTables;
-struct EntryTable;
+// The calendar's first and last year, and so the range of every year option.
+inline constexpr std::int32_t kFirstYear = 1583;
+inline constexpr std::int32_t kLastYear = 65535;
 
 struct CalendarDate {
     std::uint16_t year;
@@ -70,11 +70,6 @@ struct YearFacts {
 // INT32_MIN or the result would leave 1583-01-01..65535-12-31, and then leaves
 // the date as it was. Constant time for any count.
 [[nodiscard]] bool AddDays(std::int32_t count, CalendarDate* date);
-// The same move a whole month at a time (NextMonth, PreviousMonth): the
-// reference whose results and failures AddDays must match, kept for the tests
-// that compare the two. After a failure the date may have been moved part of
-// the way, into January 1583 or December 65535.
-[[nodiscard]] bool AddDaysByMonths(std::int32_t count, CalendarDate* date);
 // To the 1st of the next month: the days moved (1..31), 0 on failure.
 [[nodiscard]] int NextMonth(CalendarDate* date);
 // To the last day of the previous month: the days moved (1..31), 0 on failure.
@@ -102,13 +97,5 @@ struct YearFacts {
 // The same in the year of the facts.
 [[nodiscard]] bool NthWeekdayInYear(const YearFacts* facts, std::uint8_t month, char ordinal,
                                     std::uint8_t weekday, CalendarDate* date);
-
-// Gives every entry its date in the year startYear; reports its own failure
-// ("Date calculation failed", "Wrong anniversary type"). A startYear outside
-// 1583..65535 fails before the first entry, as Easter of 1582 would.
-[[nodiscard]] bool ComputeEntryDates(RunContext* run, const TextTables* tables,
-                                     EntryTable* entries);
-// The verbose trace of entry index's computed date.
-void TraceEntryDate(const RunContext* run, const EntryTable* entries, std::int32_t index);
 
 }  // namespace tamlo

@@ -10,8 +10,6 @@
 namespace tamlo {
 namespace {
 
-constexpr std::uint16_t kFirstYear = 1583;
-constexpr std::uint16_t kLastYear = 65535;
 constexpr std::int32_t kMinCount = INT32_MIN;
 
 constexpr std::uint8_t kDaysInMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -257,34 +255,6 @@ bool AddDays(std::int32_t count, CalendarDate* date) {
     const std::int64_t target = std::int64_t{DaySerial(date->year, date->month, date->day)} + count;
     if (target < 0 || target > kLastSerial) return false;
     *date = DateFromSerial(static_cast<std::int32_t>(target));
-    return true;
-}
-
-bool AddDaysByMonths(std::int32_t count, CalendarDate* date) {
-    if (!IsValidDate(date) || count == kMinCount) return false;
-    if (count > 0) {
-        std::int32_t n = count;
-        for (;;) {
-            const std::int32_t rest = DaysInMonth(date->year, date->month) - date->day + 1;
-            if (n < rest) {
-                date->day = static_cast<std::uint8_t>(date->day + n);
-                return true;
-            }
-            if (NextMonth(date) == 0) return false;
-            n -= rest;
-            if (n == 0) return true;
-        }
-    }
-    std::int32_t n = -count;
-    while (n > 0) {
-        if (date->day > n) {
-            date->day = static_cast<std::uint8_t>(date->day - n);
-            return true;
-        }
-        const int moved = PreviousMonth(date);
-        if (moved == 0) return false;
-        n -= moved;
-    }
     return true;
 }
 

@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 
-namespace tamlo {
+#include "run/context.h"
 
-struct RunContext;
+namespace tamlo {
 
 // Fills the run settings and opens the output. False after a reported
 // failure or after the help text; the run then ends with exit status 1.

@@ -1,15 +1,16 @@
 // command_line.cpp: the options and run settings.
 #include "cli/cli.h"
-#include "datafile/datafile.h"
-#include "run/run.h"
-#include "text/text.h"
+
+#include "calendar/calendar.h"
+#include "platform/platform.h"
+#include "run/context.h"
+#include "run/messages.h"
+#include "text/primitives.h"
 
 namespace tamlo {
 namespace {
 
 constexpr const char kConsoleName[] = "CONOUT$";
-constexpr std::int32_t kFirstYear = 1583;
-constexpr std::int32_t kLastYear = 65535;
 constexpr std::int32_t kMaxYearCount = kLastYear - kFirstYear + 1;
 
 enum class Verdict { kAccepted, kInvalid, kHelp };
@@ -18,15 +19,15 @@ void FindDefaultDataFile(RunContext* run) {
     char name[kIdentitySize];
     CopyBounded(name, run->identity[kProgramName], sizeof name);
     // The current directory first, on its own; then the standard order.
-    if (platform::SearchPathA(".", name, ".INI", run->dataFilePath, kPathSize) != 0) return;
-    if (platform::SearchPathA(nullptr, name, ".INI", run->dataFilePath, kPathSize) != 0) return;
+    if (platform::SearchPathA(".", name, ".INI", run->dataFilePath, kTextSize) != 0) return;
+    if (platform::SearchPathA(nullptr, name, ".INI", run->dataFilePath, kTextSize) != 0) return;
     run->dataFilePath[0] = '\0';
 }
 
 // A name whose absolute form does not fit stays empty rather than cut: a cut
 // path would name another file.
 void StoreAbsolutePath(const char* name, char* path) {
-    if (platform::GetFullPathNameA(name, path, kPathSize) == 0) path[0] = '\0';
+    if (platform::GetFullPathNameA(name, path, kTextSize) == 0) path[0] = '\0';
 }
 
 bool ParseNumber(char* value, std::int32_t minimum, std::int32_t maximum, std::int32_t* number) {
@@ -93,7 +94,7 @@ bool ParseCommandLine(std::int32_t argc, char** argv, RunContext* run) {
     if (argc < 1 || argv == nullptr || run == nullptr) return false;
     run->consoleOutput = platform::GetStdHandle();
     LoadProgramIdentity(run);
-    CopyBounded(run->outputPath, kConsoleName, kPathSize);
+    CopyBounded(run->outputPath, kConsoleName, kTextSize);
 
     const platform::LocalTime now = platform::GetLocalTime();
     run->yearCount = 1;

@@ -1,8 +1,12 @@
 // identity.cpp: the program's name and identity texts, and the help text.
 #include "cli/cli.h"
-#include "datafile/datafile.h"
-#include "run/run.h"
-#include "text/text.h"
+
+#include "calendar/calendar.h"
+#include "datafile/records.h"
+#include "platform/platform.h"
+#include "run/context.h"
+#include "run/messages.h"
+#include "text/primitives.h"
 
 namespace tamlo {
 namespace {
@@ -87,7 +91,7 @@ const char* RepeatText(const char* text, std::int32_t count) {
 void PrintHelp(const RunContext* run) {
     if (run == nullptr) return;
     const char* name = run->identity[kProgramName];
-    char line[kMessageSize];
+    char line[kTextSize];
     WriteConsoleLine(run, "");
     WriteConsoleLine(run, run->identity[kProductLine]);
     WriteConsoleLine(run, run->identity[kCompany]);
@@ -112,7 +116,8 @@ void PrintHelp(const RunContext* run) {
     WriteConsoleLine(run, "/e<year>\tending year (default: actual year)");
     WriteConsoleLine(run, "/c<count>\tyear count (default: 1)");
     WriteConsoleLine(run, "");
-    platform::FormatText(line, sizeof line, "The year range is valid in [%ld, %ld]", 1583L, 65535L);
+    platform::FormatText(line, sizeof line, "The year range is valid in [%ld, %ld]",
+                         long{kFirstYear}, long{kLastYear});
     WriteConsoleLine(run, line);
     platform::FormatText(line, sizeof line, "Maximum of %ld anniversary entries supported",
                          static_cast<long>(kEntrySlots));

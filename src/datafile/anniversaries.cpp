@@ -1,9 +1,13 @@
 // anniversaries.cpp: the "Anniversaries" section and the grammar of its values.
+#include "datafile/datafile.h"
+
 #include <climits>
 
-#include "datafile/datafile.h"
-#include "run/run.h"
-#include "text/text.h"
+#include "calendar/calendar.h"
+#include "datafile/profile_reader.h"
+#include "datafile/records.h"
+#include "run/messages.h"
+#include "text/primitives.h"
 
 namespace tamlo {
 namespace {

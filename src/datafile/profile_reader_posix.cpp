@@ -3,6 +3,8 @@
 // read and indexed once; every question after that is answered from memory.
 // Names and values stay in the file's own bytes: the index only points there,
 // so a data file of any size costs its bytes plus a few words per line.
+#include "datafile/profile_reader.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,8 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-
-#include "datafile/datafile.h"
 
 namespace tamlo {
 namespace {

@@ -1,7 +1,7 @@
 // profile_reader_windows.cpp: the INI reader on Windows is the system's own.
-#include <windows.h>
+#include "datafile/profile_reader.h"
 
-#include "datafile/datafile.h"
+#include <windows.h>
 
 namespace tamlo {
 namespace {

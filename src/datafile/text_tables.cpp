@@ -1,8 +1,12 @@
 // text_tables.cpp: month and weekday names, the header and footer templates
 // and the user variables.
 #include "datafile/datafile.h"
-#include "run/run.h"
-#include "text/text.h"
+
+#include "calendar/calendar.h"
+#include "datafile/profile_reader.h"
+#include "datafile/records.h"
+#include "run/messages.h"
+#include "text/primitives.h"
 
 namespace tamlo {
 namespace {

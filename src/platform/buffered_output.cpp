@@ -111,6 +111,11 @@ void EndOutput(OutputCursor* cursor) {
     buffer->used = static_cast<std::size_t>(cursor->next - buffer->data.data());
 }
 
+bool OutputFailed(OutputHandle handle) {
+    const Buffer* buffer = FindBuffer(handle);
+    return buffer != nullptr && buffer->failed;
+}
+
 bool FlushOutputBuffer(OutputHandle handle) {
     Buffer* buffer = FindBuffer(handle);
     return buffer == nullptr || Drain(buffer);

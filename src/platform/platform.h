@@ -48,6 +48,10 @@ struct OutputCursor {
 // What the cursor wrote joins the buffered output; the cursor is closed.
 void EndOutput(OutputCursor* cursor);
 
+// True once a write of the handle's buffer failed: the buffer then writes
+// nothing more, so a gap in the output is never hidden by later text.
+[[nodiscard]] bool OutputFailed(OutputHandle handle);
+
 // Hands everything buffered for the handle to the system. False when a write
 // failed. Standard output is flushed by RunProgram before the process ends.
 bool FlushOutput(OutputHandle handle);

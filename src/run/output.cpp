@@ -1,24 +1,25 @@
 // output.cpp: the console and report channels and every console message.
 // Messages are built in fixed buffers and cut at 259 characters; nothing is
 // written beyond a buffer.
+#include "run/messages.h"
+
 #include <cstdarg>
 #include <cstdio>
 
-#include "run/run.h"
-#include "text/text.h"
+#include "platform/platform.h"
 
 namespace tamlo {
 namespace {
 
 // One buffer for trace texts, one for error texts and one for the framed
 // line, so a text is never overwritten while it is framed.
-char traceText[kMessageSize];
-char errorText[kMessageSize];
-char framedLine[kMessageSize];
+char traceText[kTextSize];
+char errorText[kTextSize];
+char framedLine[kTextSize];
 
-// Set by the first report text that did not arrive whole; from then on the
-// report is not written to any more, so no later line can hide the gap.
-bool reportTextLost = false;
+platform::OutputHandle ReportHandle(const RunContext* run) {
+    return run->reportOutput != platform::kInvalidHandle ? run->reportOutput : run->consoleOutput;
+}
 
 bool WriteBytes(platform::OutputHandle handle, const char* text) {
     const std::int32_t length = platform::lstrlenA(text);
@@ -44,30 +45,25 @@ void WriteReportText(const RunContext* run, const char* text) {
 }
 
 void WriteReportBytes(const RunContext* run, const char* text, std::uint32_t length) {
-    if (run == nullptr || text == nullptr || reportTextLost || length == 0) return;
-    const platform::OutputHandle output =
-        run->reportOutput != platform::kInvalidHandle ? run->reportOutput : run->consoleOutput;
-    // Without any standard output the console's share is dropped, as all console text is.
-    if (output == platform::kInvalidHandle) return;
-    if (!platform::WriteFile(output, text, length)) reportTextLost = true;
+    if (run == nullptr || text == nullptr || length == 0) return;
+    const platform::OutputHandle output = ReportHandle(run);
+    // Without any standard output the console's share is dropped, as all
+    // console text is. A failed write is remembered by the handle's buffer,
+    // which from then on writes nothing more, so no later line hides the gap.
+    if (output != platform::kInvalidHandle) (void)platform::WriteFile(output, text, length);
 }
 
 bool BeginReportOutput(const RunContext* run, platform::OutputCursor* cursor) {
-    if (run == nullptr || reportTextLost) return false;
-    const platform::OutputHandle output =
-        run->reportOutput != platform::kInvalidHandle ? run->reportOutput : run->consoleOutput;
+    if (run == nullptr) return false;
+    const platform::OutputHandle output = ReportHandle(run);
     return output != platform::kInvalidHandle && platform::BeginOutput(output, cursor);
 }
 
-bool MakeReportRoom(platform::OutputCursor* cursor, std::uint32_t size) {
-    if (platform::MakeOutputRoom(cursor, size)) return true;
-    reportTextLost = true;
-    return false;
+bool ReportTextLost(const RunContext* run) {
+    if (run == nullptr) return false;
+    const platform::OutputHandle output = ReportHandle(run);
+    return output != platform::kInvalidHandle && platform::OutputFailed(output);
 }
-
-bool ReportTextLost() { return reportTextLost; }
-
-void SetReportTextLost(bool lost) { reportTextLost = lost; }
 
 void ReportError(const RunContext* run, const char* message) {
     if (run == nullptr) return;
@@ -147,7 +143,7 @@ void ReportInvalidOption(const RunContext* run, const char* argument) {
 void ReportYearRangeError(const RunContext* run, std::int32_t startYear, std::int32_t yearCount) {
     // Both come from checked options: the sum stays far inside 32 bits.
     platform::FormatText(errorText, sizeof errorText, "Year range must be in [%ld, %ld]: %ld - %ld",
-                         1583L, 65535L, static_cast<long>(startYear),
+                         long{kFirstYear}, long{kLastYear}, static_cast<long>(startYear),
                          static_cast<long>(startYear) + yearCount - 1);
     ReportError(run, errorText);
 }

@@ -1,37 +1,21 @@
 // placeholders.cpp: fills a template line in place, one literal pattern after
 // the other. The order of the patterns is the whole language: it decides what
 // a variable, a name or the title may itself contain and still get filled.
+#include "text/placeholders.h"
+
 #include <cstddef>
 #include <cstdint>
 
 #include "calendar/calendar.h"
-#include "datafile/datafile.h"
 #include "platform/platform.h"
-#include "run/run.h"
-#include "text/text.h"
+#include "text/primitives.h"
 
 namespace tamlo {
 
 namespace {
 
-// A replaced line holds at most 259 characters, whatever buffer it lives in.
-constexpr std::uint32_t kWorkSize = 260;
-constexpr std::int64_t kWorkLimit = kWorkSize - 1;
-
 constexpr std::size_t kPlaceholderSize = kNameSize + 2;  // a name between two '%'
 constexpr std::size_t kNumberSize = 16;                  // any 32-bit number, sign included
-
-struct Replacement {
-    const char* pattern;
-    const char* text;
-};
-
-std::int32_t VariableCount(const TextTables* tables) {
-    std::int32_t count = tables->variableCount;
-    if (count < 0) count = 0;
-    if (count > kVariableSlots) count = kVariableSlots;  // never read past the slots
-    return count;
-}
 
 }  // namespace
 
@@ -44,7 +28,7 @@ void SubstitutePlaceholders(char* text, std::uint32_t size, const RunContext* ru
 
 void SubstituteVariables(char* text, std::uint32_t size, const TextTables* tables) {
     if (text == nullptr || tables == nullptr) return;
-    const std::int32_t count = VariableCount(tables);
+    const std::int32_t count = UsableVariableCount(tables);
     // Pass p applies the variables count-1-p down to 0, so a value may refer
     // to any variable before it in the table; it is filled later in the pass.
     for (std::int32_t pass = 0; pass < count; ++pass) {
@@ -86,17 +70,14 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
     const int weekday = DayOfWeek(&date);
     if (weekday >= 0 && weekday <= 6) weekdayName = tables->weekdayNames[weekday];
 
-    // Names come in before the later date parts and the title before the
-    // escapes, so those inside them are filled too; the doubled backslash
-    // goes first of the escapes, so it cannot protect an n, t or f.
-    const Replacement replacements[] = {
-        {"%ct%", totalCount}, {"%cy%", yearCount},  {"%ys%", shortYear}, {"%yl%", longYear},
-        {"%ms%", shortMonth}, {"%mm%", longMonth},  {"%ml%", monthName}, {"%ds%", shortDay},
-        {"%dl%", longDay},    {"%w%", weekdayName}, {"%t%", title},      {"\\\\", "\\"},
-        {"\\n", "\r\n"},      {"\\t", "\t"},        {"\\f", "\t"},
-    };
-    for (const Replacement& replacement : replacements)
-        ReplaceAll(text, replacement.pattern, replacement.text, size);
+    const char* values[kSlotKinds] = {totalCount, yearCount, shortYear, longYear, shortMonth,
+                                      longMonth,  monthName, shortDay,  longDay,  weekdayName};
+    for (const BuiltinStep& step : kBuiltinSteps) {
+        const char* replacement = step.slot >= 0 ? values[step.slot]
+                                  : step.text != nullptr ? step.text
+                                                         : title;
+        ReplaceAll(text, step.pattern, replacement, size);
+    }
 }
 
 void ReplaceAll(char* text, const char* pattern, const char* replacement, std::uint32_t size) {
@@ -104,22 +85,22 @@ void ReplaceAll(char* text, const char* pattern, const char* replacement, std::u
     const std::int64_t patternLength = platform::lstrlenA(pattern);
     const std::int64_t replacementLength = platform::lstrlenA(replacement);
 
-    char result[kWorkSize] = "";
+    char result[kTextSize] = "";
     std::int64_t resultLength = 0;  // at most 259
     const char* rest = text;
     for (const char* found = FindText(rest, pattern); found != nullptr;
          found = FindText(rest, pattern)) {
         const std::int64_t pieceLength = found - rest;
         // One occurrence that does not fit leaves all of them unreplaced.
-        if (resultLength + pieceLength + replacementLength > kWorkLimit) return;
+        if (resultLength + pieceLength + replacementLength > kLineLimit) return;
         // The capacity ends the copy right before the occurrence.
         AppendBounded(result, rest, static_cast<std::uint32_t>(resultLength + pieceLength + 1));
-        AppendBounded(result, replacement, kWorkSize);
+        AppendBounded(result, replacement, kTextSize);
         resultLength += pieceLength + replacementLength;
         // Search on in the input, so a replacement is never searched again.
         rest = found + patternLength;
     }
-    AppendBounded(result, rest, kWorkSize);
+    AppendBounded(result, rest, kTextSize);
     CopyBounded(text, result, size);
 }
 

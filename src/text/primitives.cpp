@@ -1,8 +1,8 @@
 // primitives.cpp: character classes, bounded copies, searches, the strict
 // integer parser and the trim. Nothing here allocates or keeps state.
-#include <cstdint>
+#include "text/primitives.h"
 
-#include "text/text.h"
+#include <cstdint>
 
 namespace tamlo {
 

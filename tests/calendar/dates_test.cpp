@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/calendar.h"
+#include "support/calendar.h"
 
 namespace tamlo {
 namespace {
@@ -58,19 +59,10 @@ CalendarDate CivilFromDays(std::int64_t days) {
                         static_cast<std::uint8_t>(day)};
 }
 
-std::string Text(const CalendarDate& date) {
-    return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" +
-           std::to_string(date.day);
-}
-
-bool Same(const CalendarDate& first, const CalendarDate& second) {
-    return first.year == second.year && first.month == second.month && first.day == second.day;
-}
-
-testing::AssertionResult HasDate(const CalendarDate& date, const CalendarDate& expected) {
-    if (Same(date, expected)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << Text(date) << " instead of " << Text(expected);
-}
+using testing::AddDaysByMonths;
+using testing::HasDate;
+using testing::Same;
+using testing::Text;
 
 // --- The whole range, day by day ------------------------------------------
 
@@ -169,13 +161,13 @@ TEST(AddDays, MovesAndFailsAtTheListedCases) {
         EXPECT_EQ(AddDays(c.count, &fast), c.ok);
         EXPECT_TRUE(HasDate(fast, c.ok ? c.to : c.from));  // a failure leaves the date
         CalendarDate walked = c.from;
-        EXPECT_EQ(AddDaysByMonths(c.count, &walked), c.ok);
+        EXPECT_EQ(testing::AddDaysByMonths(c.count, &walked), c.ok);
         if (c.ok) {
             EXPECT_TRUE(HasDate(walked, c.to));
         }
     }
     EXPECT_FALSE(AddDays(1, nullptr));
-    EXPECT_FALSE(AddDaysByMonths(1, nullptr));
+    EXPECT_FALSE(testing::AddDaysByMonths(1, nullptr));
 }
 
 TEST(AddDays, AgreesWithTheOracleOnSampledCounts) {
@@ -251,7 +243,7 @@ TEST(AddDays, AgreesWithTheMonthWalk) {
         CalendarDate fast = from;
         CalendarDate walked = from;
         const bool fastOk = AddDays(s.count, &fast);
-        const bool walkedOk = AddDaysByMonths(s.count, &walked);
+        const bool walkedOk = testing::AddDaysByMonths(s.count, &walked);
         if (fastOk != walkedOk || (fastOk && !Same(fast, walked))) {
             ADD_FAILURE() << Text(from) << " by " << s.count << ": " << Text(fast) << " (" << fastOk
                           << ") against " << Text(walked) << " (" << walkedOk << ")";

@@ -10,23 +10,21 @@
 #include <vector>
 
 #include "calendar/calendar.h"
-#include "datafile/datafile.h"
+#include "support/calendar.h"
+#include "support/capture.h"
+#include "calendar/entry_dates.h"
+#include "datafile/records.h"
 #include "platform/platform.h"
-#include "run/run.h"
+#include "run/context.h"
 
 namespace tamlo {
 namespace {
 
-std::string Text(const CalendarDate& date) {
-    return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" +
-           std::to_string(date.day);
-}
-
-testing::AssertionResult HasDate(const CalendarDate& date, const CalendarDate& expected) {
-    if (date.year == expected.year && date.month == expected.month && date.day == expected.day)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << Text(date) << " instead of " << Text(expected);
-}
+using testing::AddDaysByMonths;
+using testing::ConsoleCapture;
+using testing::HasDate;
+using testing::Same;
+using testing::Text;
 
 // --- Easter Sunday ---------------------------------------------------------
 
@@ -170,42 +168,6 @@ TEST(NthWeekdayOfMonth, GivesTheRightWeekInEveryMonth) {
 
 // --- Entry dates of a year -------------------------------------------------
 
-// Writes the console into a temporary file and reads it back.
-class ConsoleCapture {
-public:
-    explicit ConsoleCapture(RunContext* run) : run_(run) {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("tamlo_calendar_" + std::string(test->name()) + "_" +
-                 std::to_string(std::random_device{}()) + ".txt");
-        run_->consoleOutput = platform::CreateFileA(path_.string().c_str());
-        EXPECT_NE(run_->consoleOutput, platform::kInvalidHandle) << path_;
-    }
-    ConsoleCapture(const ConsoleCapture&) = delete;
-    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
-    ~ConsoleCapture() {
-        Close();
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-    }
-
-    std::string Finish() {
-        Close();
-        std::ifstream file(path_, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-
-private:
-    void Close() {
-        if (run_->consoleOutput != platform::kInvalidHandle)
-            (void)platform::CloseHandle(run_->consoleOutput);
-        run_->consoleOutput = platform::kInvalidHandle;
-    }
-
-    RunContext* run_;
-    std::filesystem::path path_;
-};
-
 template <typename Record>
 void Clear(Record* record) {
     static_assert(std::is_trivially_copyable_v<Record>);
@@ -213,7 +175,7 @@ void Clear(Record* record) {
 }
 
 // The three run-long records are large: static, as in the program.
-class EntryDates : public testing::Test {
+class EntryDates : public ::testing::Test {
 protected:
     void SetUp() override {
         Clear(&run);
@@ -268,7 +230,7 @@ TEST_F(EntryDates, TracesEachEntryOfTheYear) {
     run.startYear = 1997;
     ConsoleCapture console(&run);
     EXPECT_TRUE(ComputeEntryDates(&run, &tables, &entries));
-    EXPECT_EQ(console.Finish(),
+    EXPECT_EQ(console.Text(),
               "VERBOSE: Date for Good Friday: Fri 28 Mar 1997\r\n"
               "VERBOSE: Invalid date for Birthday: 29 Feb 1997 - skipped\r\n"
               "VERBOSE: Invalid date for Late: 24 Jan.1998 - skipped\r\n");
@@ -322,7 +284,7 @@ TEST_F(EntryDates, GivesEveryKindItsDate) {
             EXPECT_TRUE(HasDate(DateOf(i), c.dates[i]));
         }
     }
-    EXPECT_EQ(console.Finish(), "");  // no trace without verbose
+    EXPECT_EQ(console.Text(), "");  // no trace without verbose
 }
 
 TEST_F(EntryDates, TracesValidDatesOfOtherYearsWithAFullStop) {
@@ -332,7 +294,7 @@ TEST_F(EntryDates, TracesValidDatesOfOtherYearsWithAFullStop) {
     run.startYear = 1584;
     ConsoleCapture console(&run);
     EXPECT_TRUE(ComputeEntryDates(&run, &tables, &entries));
-    EXPECT_EQ(console.Finish(),
+    EXPECT_EQ(console.Text(),
               "VERBOSE: Invalid date for Early: 23 Dec.1583 - skipped\r\n"
               "VERBOSE: Date for Leap Day: Wen 29 Feb 1584\r\n"
               "VERBOSE: Date for Mothers Day: Sun 13 May 1584\r\n");
@@ -346,7 +308,7 @@ TEST_F(EntryDates, StopsAtAnEasternDateBeforeTheRange) {
     run.startYear = 1583;
     ConsoleCapture console(&run);
     EXPECT_FALSE(ComputeEntryDates(&run, &tables, &entries));
-    EXPECT_EQ(console.Finish(),
+    EXPECT_EQ(console.Text(),
               "VERBOSE: Date for New Year: Sat 1 Jan 1583\r\n"
               "\r\nERROR: Date calculation failed\r\n");
     EXPECT_TRUE(HasDate(DateOf(0), {1583, 1, 1}));
@@ -381,7 +343,7 @@ TEST_F(EntryDates, FailsOnDatesBeyondTheLastYear) {
         run.verbose = false;
         ConsoleCapture console(&run);
         EXPECT_EQ(ComputeEntryDates(&run, &tables, &entries), c.ok);
-        EXPECT_EQ(console.Finish(), c.ok ? "" : "\r\nERROR: Date calculation failed\r\n");
+        EXPECT_EQ(console.Text(), c.ok ? "" : "\r\nERROR: Date calculation failed\r\n");
         if (c.ok) {
             EXPECT_TRUE(HasDate(DateOf(0), c.date));
         }
@@ -395,7 +357,7 @@ TEST_F(EntryDates, RejectsAnUnknownKind) {
     run.startYear = 2000;
     ConsoleCapture console(&run);
     EXPECT_FALSE(ComputeEntryDates(&run, &tables, &entries));
-    EXPECT_EQ(console.Finish(), "\r\nERROR: Wrong anniversary type 'X'\r\n");
+    EXPECT_EQ(console.Text(), "\r\nERROR: Wrong anniversary type 'X'\r\n");
     EXPECT_TRUE(HasDate(DateOf(0), {2000, 3, 1}));
 }
 
@@ -408,7 +370,7 @@ TEST_F(EntryDates, FailsBeforeTheFirstEntryWithoutEaster) {
         run.startYear = year;
         ConsoleCapture console(&run);
         EXPECT_FALSE(ComputeEntryDates(&run, &tables, &entries));
-        EXPECT_EQ(console.Finish(), "\r\nERROR: Date calculation failed\r\n");
+        EXPECT_EQ(console.Text(), "\r\nERROR: Date calculation failed\r\n");
         EXPECT_TRUE(HasDate(DateOf(0), {1999, 9, 9}));
     }
 }
@@ -422,7 +384,7 @@ TEST_F(EntryDates, MissingRecordsFailSilently) {
     EXPECT_FALSE(ComputeEntryDates(&run, &tables, nullptr));
     TraceEntryDate(nullptr, &entries, 0);
     TraceEntryDate(&run, nullptr, 0);
-    EXPECT_EQ(console.Finish(), "");
+    EXPECT_EQ(console.Text(), "");
 }
 
 // Eastern dates inside and around their year, against Easter moved a month
@@ -441,20 +403,20 @@ TEST_F(EntryDates, EasternOffsetsLandWhereTheMonthWalkLands) {
         // few far ones.
         for (std::int32_t offset = -466; offset <= 466; offset += year % 2 == 0 ? 1 : 3) {
             CalendarDate reference = easter;
-            if (AddDaysByMonths(offset, &reference))
+            if (testing::AddDaysByMonths(offset, &reference))
                 AddEastern("E", offset);
             else
                 failing.push_back(offset);
         }
         for (const std::int32_t offset : {-23358352, -1000000, 1000000, 23358352}) {
             CalendarDate reference = easter;
-            if (AddDaysByMonths(offset, &reference)) AddEastern("Far", offset);
+            if (testing::AddDaysByMonths(offset, &reference)) AddEastern("Far", offset);
         }
         run.startYear = year;
         ASSERT_TRUE(ComputeEntryDates(&run, &tables, &entries));
         for (std::int32_t i = 0; i < entries.count; ++i) {
             CalendarDate reference = easter;
-            ASSERT_TRUE(AddDaysByMonths(entries.entries[static_cast<std::size_t>(i)].offset,
+            ASSERT_TRUE(testing::AddDaysByMonths(entries.entries[static_cast<std::size_t>(i)].offset,
                                         &reference));
             ASSERT_TRUE(HasDate(DateOf(i), reference))
                 << "offset " << entries.entries[static_cast<std::size_t>(i)].offset;
@@ -464,7 +426,7 @@ TEST_F(EntryDates, EasternOffsetsLandWhereTheMonthWalkLands) {
             AddEastern("Out", offset);
             ConsoleCapture console(&run);
             EXPECT_FALSE(ComputeEntryDates(&run, &tables, &entries)) << offset;
-            EXPECT_EQ(console.Finish(), "\r\nERROR: Date calculation failed\r\n");
+            EXPECT_EQ(console.Text(), "\r\nERROR: Date calculation failed\r\n");
         }
     }
 }
@@ -479,7 +441,7 @@ TEST_F(EntryDates, TracesOnlyEntriesOfTheTable) {
     TraceEntryDate(&run, &entries, 0);
     run.verbose = false;
     TraceEntryDate(&run, &entries, 0);
-    EXPECT_EQ(console.Finish(), "VERBOSE: Date for Fixed: Sat 1 Jan 2000\r\n");
+    EXPECT_EQ(console.Text(), "VERBOSE: Date for Fixed: Sat 1 Jan 2000\r\n");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cli/cli.h"
-#include "run/run.h"
-#include "text/text.h"
+#include "run/context.h"
+#include "text/primitives.h"
 
 namespace tamlo {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "cli/cli.h"
-#include "run/run.h"
+#include "run/context.h"
 #include "support/capture.h"
-#include "text/text.h"
+#include "text/primitives.h"
 
 namespace tamlo {
 namespace {

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "datafile/datafile.h"
-#include "run/run.h"
+#include "datafile/records.h"
+#include "run/context.h"
 #include "support/capture.h"
 
 namespace tamlo {

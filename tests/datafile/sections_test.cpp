@@ -4,9 +4,10 @@
 #include <string>
 
 #include "datafile/datafile.h"
-#include "run/run.h"
+#include "datafile/records.h"
+#include "run/context.h"
 #include "support/capture.h"
-#include "text/text.h"
+#include "text/primitives.h"
 
 namespace tamlo {
 namespace {
@@ -31,7 +32,7 @@ protected:
     void Use(const std::string& contents) {
         const std::string path = folder_.File("data.ini");
         WriteBytes(path, contents);
-        CopyBounded(run.dataFilePath, path.c_str(), kPathSize);
+        CopyBounded(run.dataFilePath, path.c_str(), kTextSize);
     }
     TempFolder folder_;
 };
@@ -147,7 +148,7 @@ TEST_F(Sections, AnniversaryFailuresStopAtTheirKey) {
 }
 
 TEST_F(Sections, MissingDataFileGivesDefaultsThenNoEntries) {
-    CopyBounded(run.dataFilePath, folder_.File("absent.ini").c_str(), kPathSize);
+    CopyBounded(run.dataFilePath, folder_.File("absent.ini").c_str(), kTextSize);
     ConsoleCapture console(&run);
     EXPECT_TRUE(ReadTextTables(&run, &tables));
     EXPECT_STREQ(tables.monthNames[11], "Dec");

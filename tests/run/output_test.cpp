@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "platform/platform.h"
+#include "run/context.h"
+#include "run/messages.h"
 #include "run/run.h"
 #include "support/capture.h"
 

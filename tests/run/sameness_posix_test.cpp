@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "run/run.h"
+#include "run/walk.h"
 #include "support/capture.h"
 
 namespace tamlo {
@@ -47,11 +47,11 @@ Outcome RunInChild(const TempFolder& folder, const std::vector<std::string>& arg
         if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0 || ::chdir(folder.path().c_str()) != 0)
             ::_exit(126);
         ::close(fd);
-        UseLiteralPaths(literal);
         std::vector<char*> argv;
         for (std::string& argument : all) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        ::_exit(RunProgram(static_cast<int>(all.size()), argv.data()));
+        ::_exit(RunProgramWith(static_cast<int>(all.size()), argv.data(),
+                             literal ? WalkMode::kLiteral : WalkMode::kPlanned));
     }
     int raw = 0;
     ::waitpid(child, &raw, 0);

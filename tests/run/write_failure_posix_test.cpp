@@ -1,9 +1,14 @@
 // Report text that cannot be written: the loss is noticed when a write, a
 // flush or the close fails, and from then on nothing more is written.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <string>
 
+#include "platform/platform.h"
+#include "run/context.h"
+#include "run/messages.h"
 #include "run/run.h"
 #include "support/capture.h"
 
@@ -23,12 +28,8 @@ protected:
         run = RunContext{};
         run.consoleOutput = platform::kInvalidHandle;
         run.reportOutput = platform::kInvalidHandle;
-        SetReportTextLost(false);
     }
-    void TearDown() override {
-        CloseReportOutput(&run);
-        SetReportTextLost(false);
-    }
+    void TearDown() override { CloseReportOutput(&run); }
 };
 
 TEST_F(WriteFailure, ALostReportGetsNoMoreText) {
@@ -37,19 +38,32 @@ TEST_F(WriteFailure, ALostReportGetsNoMoreText) {
     run.reportOutput = platform::CreateFileA(path.c_str());
     ASSERT_NE(run.reportOutput, platform::kInvalidHandle);
     WriteReportText(&run, "before ");
-    SetReportTextLost(true);
+    // The file may grow to 10 bytes for a moment: the write of more than a
+    // buffer fails after 3 of its bytes, and text written once the limit is
+    // lifted again must not follow them.
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit saved = limit;
+    limit.rlim_cur = 10;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    WriteReportText(&run, std::string(1 << 20, 'x').c_str());
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_TRUE(ReportTextLost(&run));
     WriteReportText(&run, "after");
-    CloseReportOutput(&run);
-    EXPECT_EQ(ReadBytes(path), "before ");
+    EXPECT_FALSE(platform::CloseHandle(run.reportOutput));
+    run.reportOutput = platform::kInvalidHandle;
+    EXPECT_EQ(ReadBytes(path), "before xxx");
 }
 
-TEST_F(WriteFailure, AFullDeviceIsNoticedAtTheClose) {
+TEST_F(WriteFailure, AFullDeviceIsNoticedAtTheFlush) {
     run.reportOutput = platform::CreateFileA("/dev/full");
     ASSERT_NE(run.reportOutput, platform::kInvalidHandle);
     WriteReportText(&run, "buffered, so the write itself still succeeds");
-    EXPECT_FALSE(ReportTextLost());
-    CloseReportOutput(&run);
-    EXPECT_TRUE(ReportTextLost());
+    EXPECT_FALSE(ReportTextLost(&run));
+    EXPECT_FALSE(platform::FlushOutput(run.reportOutput));
+    EXPECT_TRUE(ReportTextLost(&run));
 }
 
 TEST_F(WriteFailure, AFullConsoleLosesTheReportThatGoesThere) {
@@ -58,14 +72,14 @@ TEST_F(WriteFailure, AFullConsoleLosesTheReportThatGoesThere) {
     // More than the output buffer holds, so it has to reach the device now.
     const std::string text(1 << 20, 'x');
     WriteReportText(&run, text.c_str());
-    EXPECT_TRUE(ReportTextLost());
+    EXPECT_TRUE(ReportTextLost(&run));
     (void)platform::CloseHandle(run.consoleOutput);
     run.consoleOutput = platform::kInvalidHandle;
 }
 
 TEST_F(WriteFailure, NoStandardOutputDropsTheReportWithoutLosingIt) {
     WriteReportText(&run, "nowhere to go");
-    EXPECT_FALSE(ReportTextLost());
+    EXPECT_FALSE(ReportTextLost(&run));
 }
 
 TEST_F(WriteFailure, TheMessageNamesTheOutput) {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "run/run.h"
+#include "run/context.h"
 
 namespace tamlo::testing {
 

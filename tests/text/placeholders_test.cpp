@@ -5,11 +5,11 @@
 #include <iterator>
 #include <string>
 
-#include "calendar/calendar.h"
-#include "datafile/datafile.h"
-#include "run/run.h"
-#include "text/text.h"
+#include "datafile/records.h"
+#include "run/context.h"
 #include "support/capture.h"
+#include "text/placeholders.h"
+#include "text/primitives.h"
 
 namespace tamlo {
 

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "calendar/calendar.h"
-#include "datafile/datafile.h"
-#include "run/run.h"
-#include "text/text.h"
+#include "datafile/records.h"
+#include "run/context.h"
 #include "support/capture.h"
+#include "text/placeholders.h"
+#include "text/prepared.h"
+#include "text/primitives.h"
 
 namespace tamlo {
 
@@ -84,15 +86,14 @@ private:
     std::mt19937 engine_;
 };
 
-// The sparse variable stage must leave the text exactly as the full passes do.
+// The variable stage of a prepared template, which skips the replacements
+// whose placeholder is absent, must leave the text exactly as the passes do.
 void ExpectSparseVariablesLikeLiteral(const std::string& text) {
     char literal[kLine];
-    char sparse[kLine];
     Set(literal, text);
-    Set(sparse, text);
     SubstituteVariables(literal, kLine, &tables);
-    SubstituteVariablesSparse(sparse, kLine, &tables);
-    ASSERT_STREQ(sparse, literal);
+    PrepareTemplate(&prepared, text.c_str(), &tables, "");
+    ASSERT_STREQ(prepared.filled, literal);
 }
 
 void RandomTables(Random* random, bool plainNames) {
@@ -140,11 +141,15 @@ std::string Case(int round, const std::string& text, const std::string& title) {
            "-" + std::to_string(run.currentDate.day);
 }
 
+// The fill with the values the walk would give it for run.currentDate.
 std::string Fast() {
-    char line[kLine];
-    std::memset(line, '#', sizeof line);
-    FillPreparedTemplate(&prepared, line, kLine, &run, &tables);
-    return line;
+    char room[kPreparedFillRoom];
+    std::memset(room, '#', sizeof room);
+    LineValues values{};
+    FindLineValues(&run.currentDate, &values);
+    const std::uint32_t length = FillPreparedLine(&prepared, room, &run, &tables, &values);
+    EXPECT_EQ(length, std::strlen(room));
+    return room;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "text/text.h"
+#include "text/primitives.h"
 
 namespace tamlo {
 namespace {

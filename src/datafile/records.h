@@ -1,0 +1,63 @@
+// records.h: the entries and the tables read from the data file. Both are
+// filled once, before the first year, and then stay unchanged for the run.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "calendar/calendar.h"
+#include "text/primitives.h"
+
+namespace tamlo {
+
+inline constexpr std::int32_t kEntrySlots = 1000;    // announced by the help text
+inline constexpr std::int32_t kMaxEntries = 999;     // accepted
+inline constexpr std::int32_t kVariableSlots = 100;  // announced by the help text
+inline constexpr std::int32_t kMaxVariables = 99;    // accepted
+
+// One parsed key of "Anniversaries". Only the parameters of its kind count.
+struct AnniversaryEntry {
+    char name[kNameSize];  // the key; the entry's title ("%t%")
+    char kind;             // 'E' eastern, 'F' fixed, 'V' variable
+    char text[kTextSize];  // the template: everything after the ';', untrimmed
+    std::int32_t offset;   // E: days after Easter Sunday
+    std::uint8_t month;    // F, V: 1..12
+    std::uint8_t day;      // F: 1..31 (not checked against the month)
+    char ordinal;          // V: '1'..'4' or 'L'
+    std::uint8_t weekday;  // V: 0 = Sunday .. 6 = Saturday
+};
+
+struct EntryTable {
+    std::int32_t count;  // 0..kMaxEntries
+    std::array<AnniversaryEntry, kEntrySlots> entries;  // data-file order
+    std::array<CalendarDate, kEntrySlots> dates;  // each entry's date in the current year
+};
+
+struct Variable {
+    char name[kNameSize];
+    char value[kTextSize];  // never empty
+};
+
+struct TextTables {
+    char monthNames[12][kNameSize];   // month m at index m - 1
+    char weekdayNames[7][kNameSize];  // 0 = Sunday
+    char H1[kTextSize];               // before the first year
+    char H2[kTextSize];               // at the start of every year
+    char F1[kTextSize];               // after the last year
+    char F2[kTextSize];               // at the end of every year
+    std::int32_t variableCount;       // 0..kMaxVariables
+    std::array<Variable, kVariableSlots> variables;  // data-file order
+};
+
+// The entries and variables a table can hold, whatever its count claims:
+// 0..kEntrySlots and 0..kVariableSlots. Never null.
+[[nodiscard]] inline std::int32_t UsableEntryCount(const EntryTable* entries) {
+    const std::int32_t count = entries->count;
+    return count < 0 ? 0 : count > kEntrySlots ? kEntrySlots : count;
+}
+[[nodiscard]] inline std::int32_t UsableVariableCount(const TextTables* tables) {
+    const std::int32_t count = tables->variableCount;
+    return count < 0 ? 0 : count > kVariableSlots ? kVariableSlots : count;
+}
+
+}  // namespace tamlo

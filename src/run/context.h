@@ -1,0 +1,39 @@
+// context.h: the RunContext, the run's settings and state that every stage
+// reads: the identity texts, the paths, the year range, the output handles,
+// the line counters and the current date.
+#pragma once
+#include <cstdint>
+
+#include "calendar/calendar.h"
+#include "platform/platform.h"
+#include "text/primitives.h"
+
+namespace tamlo {
+
+// Paths pass between the system's calls and the program's own text buffers.
+static_assert(platform::kPathCapacity == kTextSize);
+
+// Indexes of the five identity texts.
+inline constexpr int kProgramName = 0;
+inline constexpr int kProductLine = 1;
+inline constexpr int kCompany = 2;
+inline constexpr int kCopyright = 3;
+inline constexpr int kComments = 4;
+
+struct RunContext {
+    char identity[5][kIdentitySize];
+    char dataFilePath[kTextSize];
+    char outputPath[kTextSize];  // "CONOUT$": the report goes to the console
+    std::int32_t startYear;      // the year being computed and walked
+    std::int32_t yearCount;      // years still to walk
+    bool verbose;
+    platform::OutputHandle consoleOutput;
+    platform::OutputHandle reportOutput;  // kInvalidHandle: report to the console
+    std::int32_t totalLineCount;          // "%ct%"
+    std::int32_t yearLineCount;           // "%cy%"
+    CalendarDate currentDate;
+};
+
+enum class TemplateKind { kH1, kH2, kF1, kF2 };
+
+}  // namespace tamlo

@@ -1,0 +1,52 @@
+// messages.h: the two output channels, the console's error and trace lines,
+// and every error message. Messages are cut at 259 characters.
+#pragma once
+#include <cstdint>
+
+#include "platform/platform.h"
+#include "run/context.h"
+
+namespace tamlo {
+
+// --- Output channels ---------------------------------------------------------
+
+void WriteConsoleText(const RunContext* run, const char* text);
+void WriteConsoleLine(const RunContext* run, const char* text);  // adds CR LF
+// Adds nothing. Once report text could not be written, writes nothing more.
+void WriteReportText(const RunContext* run, const char* text);
+// The same for a text whose length is known.
+void WriteReportBytes(const RunContext* run, const char* text, std::uint32_t length);
+// Lines written straight into the report's buffer: false when they must go
+// through WriteReportBytes instead (no buffer, nothing to write to, text
+// lost). No other report or console text may come between the cursor's
+// lines; platform::EndOutput closes it.
+[[nodiscard]] bool BeginReportOutput(const RunContext* run, platform::OutputCursor* cursor);
+// True after report text was lost: a write to the output file, or to standard
+// output when the report goes there, failed or fell short (now or at an
+// earlier flush). Text dropped for want of any standard output is not lost.
+[[nodiscard]] bool ReportTextLost(const RunContext* run);
+void ReportError(const RunContext* run, const char* message);    // empty line, "ERROR: %s"
+void ReportVerbose(const RunContext* run, const char* message);  // "VERBOSE: %s"
+// Formats a trace and writes it, only when run->verbose is set.
+[[gnu::format(printf, 2, 3)]] void TraceVerbose(const RunContext* run, const char* format, ...);
+
+// --- Error messages ----------------------------------------------------------
+
+void ReportDateCalculationFailed(const RunContext* run);
+void ReportWrongAnniversaryType(const RunContext* run, char kind);
+void ReportEntryTooLongOrEmpty(const RunContext* run, const char* key);
+void ReportNoAnniversaries(const RunContext* run);
+void ReportTooManyAnniversaries(const RunContext* run);
+void ReportTooManyVariables(const RunContext* run);
+void ReportMissingSeparator(const RunContext* run, int number, const char* name, char separator);
+void ReportInvalidParameter(const RunContext* run, int number, const char* name,
+                            const char* parameter);
+void ReportMissingMonthName(const RunContext* run, int month);
+void ReportMissingWeekdayName(const RunContext* run, int weekday);
+void ReportInvalidOption(const RunContext* run, const char* argument);
+void ReportYearRangeError(const RunContext* run, std::int32_t startYear, std::int32_t yearCount);
+void ReportCannotOpenFile(const RunContext* run, const char* path);
+void ReportCannotWriteFile(const RunContext* run, const char* path);
+void ReportDuplicateVariable(const RunContext* run, const char* newName, const char* storedName);
+
+}  // namespace tamlo

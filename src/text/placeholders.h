@@ -1,0 +1,51 @@
+// placeholders.h: the placeholder language of the templates and its literal
+// substitution, the reference that every faster fill must match byte for byte.
+#pragma once
+#include <cstdint>
+
+#include "datafile/records.h"
+#include "run/context.h"
+
+namespace tamlo {
+
+// The values a built-in placeholder stands for; the prepared templates keep
+// one slot per occurrence of them.
+enum SlotKind : std::uint8_t { kCt, kCy, kYs, kYl, kMs, kMm, kMl, kDs, kDl, kW };
+inline constexpr std::int32_t kSlotKinds = 10;
+
+// One replacement of the built-in stage: a value (slot >= 0), the title
+// (slot -1, text nullptr) or a fixed text.
+struct BuiltinStep {
+    const char* pattern;
+    std::int32_t slot;
+    const char* text;
+};
+inline constexpr std::int32_t kTitleStep = -1;
+
+// The built-in stage in its order, which is the whole language: names come in
+// before the later date parts and the title before the escapes, so those
+// inside them are filled too; the doubled backslash goes first of the
+// escapes, so it cannot protect an n, t or f.
+inline constexpr BuiltinStep kBuiltinSteps[] = {
+    {"%ct%", kCt, nullptr},         {"%cy%", kCy, nullptr}, {"%ys%", kYs, nullptr},
+    {"%yl%", kYl, nullptr},         {"%ms%", kMs, nullptr}, {"%mm%", kMm, nullptr},
+    {"%ml%", kMl, nullptr},         {"%ds%", kDs, nullptr}, {"%dl%", kDl, nullptr},
+    {"%w%", kW, nullptr},           {"%t%", kTitleStep, nullptr}, {"\\\\", kTitleStep, "\\"},
+    {"\\n", kTitleStep, "\r\n"},    {"\\t", kTitleStep, "\t"},    {"\\f", kTitleStep, "\t"},
+};
+
+// Fills variables, counters, date parts, names, the title and the escapes in
+// place. The text never grows beyond 259 characters nor beyond size - 1.
+void SubstitutePlaceholders(char* text, std::uint32_t size, const RunContext* run,
+                            const TextTables* tables, const char* title);
+// The two stages of SubstitutePlaceholders: the user variables in their
+// passes, then the built-in steps.
+void SubstituteVariables(char* text, std::uint32_t size, const TextTables* tables);
+void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
+                        const TextTables* tables, const char* title);
+// Replaces every occurrence of pattern, left to right, without overlap. When an
+// occurrence's replacement would not fit into 259 characters no occurrence is
+// replaced; otherwise the text behind the last occurrence is cut to fit.
+void ReplaceAll(char* text, const char* pattern, const char* replacement, std::uint32_t size);
+
+}  // namespace tamlo

@@ -1,0 +1,398 @@
+// prepared_plan.cpp: a template made ready once: its variable stage done and
+// its built-in stage planned as pieces and slots. Runs once per template;
+// the fill never calls it.
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "text/placeholders.h"
+#include "text/prepared.h"
+#include "text/prepared_numbers.h"
+#include "text/primitives.h"
+
+namespace tamlo {
+
+namespace {
+
+constexpr std::size_t kPlaceholderSize = kNameSize + 2;
+constexpr std::uint32_t kHashSlots = 256;  // more than twice the variable slots
+
+struct VariableIndex {
+    char placeholders[kVariableSlots][kPlaceholderSize];
+    std::int32_t nameLengths[kVariableSlots];  // the name between the two '%'
+    std::int16_t slots[kHashSlots];            // variable number + 1; 0: free
+    std::int32_t count;
+};
+
+std::uint32_t HashName(const char* name, std::int32_t length) {
+    std::uint32_t hash = 2166136261u;
+    for (std::int32_t i = 0; i < length; ++i) {
+        hash ^= static_cast<unsigned char>(name[i]);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+std::int32_t FindVariable(const VariableIndex* index, const char* name, std::int32_t length) {
+    for (std::uint32_t slot = HashName(name, length) % kHashSlots;;
+         slot = (slot + 1) % kHashSlots) {
+        const std::int32_t entry = index->slots[slot];
+        if (entry == 0) return -1;
+        const std::int32_t i = entry - 1;
+        if (index->nameLengths[i] == length &&
+            std::memcmp(index->placeholders[i] + 1, name, static_cast<std::size_t>(length)) == 0)
+            return i;
+    }
+}
+
+// False when a name holds a '%' or two names are alike: then "occurs" is no
+// longer "two neighbouring '%' around a name".
+bool BuildVariableIndex(VariableIndex* index, const TextTables* tables, std::int32_t count) {
+    std::memset(index->slots, 0, sizeof index->slots);
+    index->count = count;
+    for (std::int32_t i = 0; i < count; ++i) {
+        // What "%%%s%%" makes of a name of at most 39 characters, without the
+        // cost of formatting it for every template.
+        const char* name = tables->variables[static_cast<std::size_t>(i)].name;
+        const void* end = std::memchr(name, '\0', kNameSize);
+        if (end == nullptr) return false;
+        const auto nameLength = static_cast<std::int32_t>(static_cast<const char*>(end) - name);
+        if (std::memchr(name, '%', static_cast<std::size_t>(nameLength)) != nullptr) return false;
+        char* placeholder = index->placeholders[i];
+        placeholder[0] = '%';
+        std::memcpy(placeholder + 1, name, static_cast<std::size_t>(nameLength));
+        placeholder[nameLength + 1] = '%';
+        placeholder[nameLength + 2] = '\0';
+        if (FindVariable(index, placeholder + 1, nameLength) >= 0) return false;
+        index->nameLengths[i] = nameLength;
+        std::uint32_t slot = HashName(placeholder + 1, nameLength) % kHashSlots;
+        while (index->slots[slot] != 0) slot = (slot + 1) % kHashSlots;
+        index->slots[slot] = static_cast<std::int16_t>(i + 1);
+    }
+    return true;
+}
+
+struct VariableSet {
+    std::uint64_t bits[2];
+};
+
+// The variables whose placeholder occurs in the text: with names free of '%'
+// an occurrence is a name between two neighbouring '%'.
+VariableSet OccurringVariables(const VariableIndex* index, const char* text) {
+    VariableSet set{};
+    const char* open = std::strchr(text, '%');
+    while (open != nullptr) {
+        const char* close = std::strchr(open + 1, '%');
+        if (close == nullptr) break;
+        const auto length = static_cast<std::int32_t>(close - open - 1);
+        if (length < static_cast<std::int32_t>(kNameSize)) {
+            const std::int32_t i = FindVariable(index, open + 1, length);
+            if (i >= 0) set.bits[i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+        open = close;
+    }
+    return set;
+}
+
+// The highest variable number at most limit in the set, or -1.
+std::int32_t HighestAtMost(const VariableSet* set, std::int32_t limit) {
+    if (limit < 0) return -1;
+    std::int32_t word = limit / 64;  // 0 or 1
+    std::uint64_t bits = set->bits[word] & (~std::uint64_t{0} >> (63 - limit % 64));
+    for (;;) {
+        if (bits != 0) return word * 64 + 63 - std::countl_zero(bits);
+        if (word == 0) return -1;
+        --word;
+        bits = set->bits[word];
+    }
+}
+
+// A symbol is a character (0..255) or a slot (256 + kind). A slot always
+// stands for at least one character that no later pattern can take part in.
+constexpr std::uint16_t kSlotBase = 256;
+
+// A name may stand as a slot when no pattern after it can find anything in
+// it or around it: not empty (else its neighbours would meet), no '%' or
+// '\' in it, no n, t or f first (a '\' before it would make an escape), and
+// not itself what lies between the '%' of a later placeholder.
+bool IsInertName(const char* name) {
+    if (name[0] == '\0' || name[0] == 'n' || name[0] == 't' || name[0] == 'f') return false;
+    for (const char* c = name; *c != '\0'; ++c)
+        if (*c == '%' || *c == '\\') return false;
+    constexpr const char* kInsides[] = {"d", "s", "l", "ds", "dl", "w", "t"};
+    for (const char* inside : kInsides)
+        if (std::strcmp(name, inside) == 0) return false;
+    return true;
+}
+
+bool NamesAreInert(const char (*names)[kNameSize], std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (std::memchr(names[i], '\0', kNameSize) == nullptr) return false;
+        if (!IsInertName(names[i])) return false;
+    }
+    return true;
+}
+
+bool MatchesAt(const std::uint16_t* symbols, std::int32_t count, std::int32_t at,
+               const char* pattern) {
+    for (std::int32_t k = 0; pattern[k] != '\0'; ++k)
+        if (at + k >= count || symbols[at + k] != static_cast<unsigned char>(pattern[k]))
+            return false;
+    return true;
+}
+
+// Where a pattern could begin: every one starts with '%' or '\\'.
+std::int32_t FindStarts(const std::uint16_t* symbols, std::int32_t count, std::int16_t* starts) {
+    std::int32_t found = 0;
+    for (std::int32_t at = 0; at < count; ++at)
+        if (symbols[at] == '%' || symbols[at] == '\\')
+            starts[found++] = static_cast<std::int16_t>(at);
+    return found;
+}
+
+// Runs the fifteen built-in replacements over symbols in place of numbers and
+// names; false when a line from it could reach the limit or a name could
+// interact with its neighbours.
+bool PlanBuiltins(PreparedTemplate* prepared, const TextTables* tables) {
+    std::uint16_t buffers[2][kLineLimit];
+    std::int16_t startBuffers[2][kLineLimit];
+    std::uint16_t* current = buffers[0];
+    std::uint16_t* next = buffers[1];
+    std::int16_t* starts = startBuffers[0];
+    std::int16_t* nextStarts = startBuffers[1];
+    std::int32_t count = 0;
+    for (const char* c = prepared->filled; *c != '\0'; ++c)
+        current[count++] = static_cast<unsigned char>(*c);  // at most 259
+    std::int32_t longest = count;
+    std::int32_t startCount = FindStarts(current, count, starts);
+    std::int32_t slots = 0;  // slots only come: no pattern takes one in
+
+    for (const BuiltinStep& step : kBuiltinSteps) {
+        const std::int32_t patternLength = static_cast<std::int32_t>(std::strlen(step.pattern));
+        const char* text = step.text != nullptr ? step.text : prepared->title;
+        // Most patterns are not there at all: nothing to rewrite then.
+        bool present = false;
+        for (std::int32_t i = 0; i < startCount && !present; ++i)
+            present = MatchesAt(current, count, starts[i], step.pattern);
+        if (!present) continue;
+        if ((step.slot == kMl && !NamesAreInert(tables->monthNames, 12)) ||
+            (step.slot == kW && !NamesAreInert(tables->weekdayNames, 7)))
+            return false;
+        // Every symbol stands for a character at least: past the limit the
+        // literal stage would refuse or cut. The starts of the symbols copied
+        // go along; those inside a match go with it.
+        std::int32_t written = 0;
+        std::int32_t nextStartCount = 0;
+        std::int32_t at = 0;
+        std::int32_t carried = 0;
+        const auto copyUpTo = [&](std::int32_t end) {
+            if (written + end - at > kLineLimit) return false;
+            for (; carried < startCount && starts[carried] < end; ++carried)
+                if (starts[carried] >= at)
+                    nextStarts[nextStartCount++] =
+                        static_cast<std::int16_t>(starts[carried] - at + written);
+            std::memcpy(next + written, current + at,
+                        sizeof *current * static_cast<std::size_t>(end - at));
+            written += end - at;
+            return true;
+        };
+        for (std::int32_t i = 0; i < startCount; ++i) {
+            const std::int32_t start = starts[i];
+            // Matches do not overlap: a start inside the last one is passed.
+            if (start < at || !MatchesAt(current, count, start, step.pattern)) continue;
+            if (!copyUpTo(start)) return false;
+            at = start + patternLength;
+            if (step.slot >= 0) {
+                if (written == kLineLimit) return false;
+                next[written++] = static_cast<std::uint16_t>(kSlotBase + step.slot);
+                ++slots;
+                continue;
+            }
+            for (const char* c = text; *c != '\0'; ++c) {
+                if (written == kLineLimit) return false;
+                if (*c == '%' || *c == '\\')
+                    nextStarts[nextStartCount++] = static_cast<std::int16_t>(written);
+                next[written++] = static_cast<unsigned char>(*c);
+            }
+        }
+        if (!copyUpTo(count)) return false;
+        std::swap(current, next);
+        std::swap(starts, nextStarts);
+        count = written;
+        startCount = nextStartCount;
+        if (count - slots > longest) longest = count - slots;
+    }
+
+    std::int32_t slotCount = 0;
+    std::int32_t pieceLength = 0;
+    std::int32_t pieceStart = 0;
+    for (std::int32_t at = 0; at < count; ++at) {
+        if (current[at] < kSlotBase) {
+            prepared->pieces[pieceLength++] = static_cast<char>(current[at]);
+            continue;
+        }
+        if (slotCount == kPreparedSlots) return false;
+        const auto kind = static_cast<std::uint8_t>(current[at] - kSlotBase);
+        prepared->slots[slotCount] = {static_cast<std::uint16_t>(pieceLength - pieceStart), kind};
+        pieceStart = pieceLength;
+        ++prepared->kindCounts[kind];
+        ++slotCount;
+    }
+    prepared->slots[slotCount].pieceLength = static_cast<std::uint16_t>(pieceLength - pieceStart);
+    prepared->slotCount = slotCount;
+    prepared->fixedLength = static_cast<std::uint16_t>(longest);
+    return true;
+}
+
+// The longest value of each slot kind, with the tables' longest names.
+std::int32_t LongestValue(std::int32_t kind, const PreparedTemplate* prepared) {
+    std::int32_t longest = 0;
+    switch (kind) {
+        case kCt:
+        case kCy:
+            return 11;  // "-2147483648"
+        case kYl:
+            return 5;
+        case kMl:
+            for (std::uint8_t length : prepared->monthNameLengths)
+                if (length > longest) longest = length;
+            return longest;
+        case kW:
+            for (std::uint8_t length : prepared->weekdayNameLengths)
+                if (length > longest) longest = length;
+            return longest;
+        default:
+            return 2;
+    }
+}
+
+// The variable stage with the variables already indexed (I1; index null: it
+// could not be built, and the passes themselves run).
+void SubstituteIndexedVariables(char* text, std::uint32_t size, const TextTables* tables,
+                                std::int32_t count, const VariableIndex* index) {
+    if (count == 0) return;
+    // A skipped replacement leaves the text as it is only while the text fits
+    // both its buffer and the 259 characters of a replaced line.
+    const std::size_t length = std::strlen(text);
+    if (length > static_cast<std::size_t>(kLineLimit) || length >= size || index == nullptr) {
+        SubstituteVariables(text, size, tables);
+        return;
+    }
+    VariableSet occurring = OccurringVariables(index, text);
+    for (std::int32_t pass = 0; pass < count; ++pass) {
+        for (std::int32_t i = HighestAtMost(&occurring, count - 1 - pass); i >= 0;
+             i = HighestAtMost(&occurring, i - 1)) {
+            const char* value = tables->variables[static_cast<std::size_t>(i)].value;
+            ReplaceAll(text, index->placeholders[i], value, size);
+            occurring = OccurringVariables(index, text);
+        }
+    }
+}
+
+void PrepareIndexed(PreparedTemplate* prepared, const char* text, const TextTables* tables,
+                    const char* title, const VariableIndex* index) {
+    std::memset(prepared, 0, sizeof *prepared);
+    prepared->title = title;
+    prepared->fixedWeekday = 7;
+    CopyBounded(prepared->filled, text != nullptr ? text : "", kTextSize);
+    // Without tables or title the literal fill leaves the template as it is.
+    if (tables == nullptr || title == nullptr) return;
+    SubstituteIndexedVariables(prepared->filled, kTextSize, tables, UsableVariableCount(tables),
+                               index);
+    prepared->planned = PlanBuiltins(prepared, tables);
+    if (!prepared->planned) return;
+    for (std::int32_t m = 0; m < 12; ++m)
+        prepared->monthNameLengths[m] =
+            static_cast<std::uint8_t>(strnlen(tables->monthNames[m], kNameSize));
+    for (std::int32_t w = 0; w < 7; ++w)
+        prepared->weekdayNameLengths[w] =
+            static_cast<std::uint8_t>(strnlen(tables->weekdayNames[w], kNameSize));
+    std::int32_t longest = prepared->fixedLength;
+    for (std::int32_t kind = 0; kind < kSlotKinds; ++kind)
+        longest += prepared->kindCounts[kind] * LongestValue(kind, prepared);
+    prepared->alwaysFits = longest <= kLineLimit;
+}
+
+}  // namespace
+
+void FixDateParts(PreparedTemplate* prepared, const TextTables* tables, std::uint8_t month,
+                  std::uint8_t day, std::uint8_t weekday) {
+    if (prepared == nullptr || tables == nullptr || !prepared->planned || month < 1 ||
+        month > 12 || day > 31 || weekday > 7)
+        return;
+    // I4: only where no line can come near the limit do the pieces and
+    // values together always fit the pieces' room.
+    if (!prepared->alwaysFits || prepared->fixedMonth != 0) return;
+    char pieces[sizeof prepared->pieces] = {};
+    PreparedSlot slots[kPreparedSlots + 1] = {};
+    std::int32_t slotCount = 0;
+    std::int32_t length = 0;
+    std::int32_t pieceStart = 0;
+    const char* piece = prepared->pieces;
+    for (std::int32_t i = 0;; ++i) {
+        const PreparedSlot& slot = prepared->slots[i];
+        std::memcpy(pieces + length, piece, slot.pieceLength);
+        length += slot.pieceLength;
+        piece += slot.pieceLength;
+        if (i == prepared->slotCount) break;
+        char value[kNameSize] = {};
+        std::int32_t valueLength = -1;  // the value changes from line to line
+        switch (slot.kind) {
+            case kMs: valueLength = PutNumber(month, false, value); break;
+            case kMm: valueLength = PutNumber(month, true, value); break;
+            case kMl:
+                valueLength = prepared->monthNameLengths[month - 1];
+                std::memcpy(value, tables->monthNames[month - 1], kNameSize);
+                break;
+            case kDs:
+                if (day != 0) valueLength = PutNumber(day, false, value);
+                break;
+            case kDl:
+                if (day != 0) valueLength = PutNumber(day, true, value);
+                break;
+            case kW:
+                if (weekday != 7) {
+                    valueLength = prepared->weekdayNameLengths[weekday];
+                    std::memcpy(value, tables->weekdayNames[weekday], kNameSize);
+                }
+                break;
+            default: break;
+        }
+        if (valueLength < 0) {
+            slots[slotCount++] = {static_cast<std::uint16_t>(length - pieceStart), slot.kind};
+            pieceStart = length;
+        } else {
+            std::memcpy(pieces + length, value, static_cast<std::size_t>(valueLength));
+            length += valueLength;
+        }
+    }
+    slots[slotCount].pieceLength = static_cast<std::uint16_t>(length - pieceStart);
+    std::memcpy(prepared->pieces, pieces, sizeof pieces);
+    std::memcpy(prepared->slots, slots, sizeof slots);
+    prepared->slotCount = slotCount;
+    prepared->fixedMonth = month;
+    prepared->fixedDay = day;
+    prepared->fixedWeekday = weekday;
+}
+
+void PrepareTemplates(PreparedTemplate* prepared, const char* const* texts,
+                      const char* const* titles, std::int32_t count, const TextTables* tables) {
+    if (prepared == nullptr || texts == nullptr || titles == nullptr) return;
+    // The index lives only while the templates are made ready.
+    VariableIndex index{};
+    const bool indexed =
+        tables != nullptr && BuildVariableIndex(&index, tables, UsableVariableCount(tables));
+    for (std::int32_t i = 0; i < count; ++i)
+        PrepareIndexed(&prepared[i], texts[i], tables, titles[i], indexed ? &index : nullptr);
+}
+
+void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTables* tables,
+                     const char* title) {
+    if (prepared == nullptr) return;
+    PrepareTemplates(prepared, &text, &title, 1, tables);
+}
+
+
+}  // namespace tamlo
