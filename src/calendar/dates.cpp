@@ -242,6 +242,20 @@ int PreviousMonth(CalendarDate* date) {
     return moved;
 }
 
+namespace {
+
+// Through the day serial, so a data file may ask for any count at the price
+// of one conversion each way; the sum is checked in 64 bits. Kept out of line:
+// inlined into the entry dates' loop it made that loop slower, not faster.
+[[gnu::noinline]] bool MoveBySerial(std::int32_t count, CalendarDate* date) {
+    const std::int64_t target = std::int64_t{DaySerial(date->year, date->month, date->day)} + count;
+    if (target < 0 || target > kLastSerial) return false;
+    *date = DateFromSerial(static_cast<std::int32_t>(target));
+    return true;
+}
+
+}  // namespace
+
 bool AddDays(std::int32_t count, CalendarDate* date) {
     if (!IsValidDate(date) || count == kMinCount) return false;
     // The year walk steps one day at a time: stay inside the month cheaply.
@@ -250,12 +264,7 @@ bool AddDays(std::int32_t count, CalendarDate* date) {
         date->day = static_cast<std::uint8_t>(day + count);
         return true;
     }
-    // Otherwise through the day serial, so a data file may ask for any count
-    // at the price of one conversion each way; the sum is checked in 64 bits.
-    const std::int64_t target = std::int64_t{DaySerial(date->year, date->month, date->day)} + count;
-    if (target < 0 || target > kLastSerial) return false;
-    *date = DateFromSerial(static_cast<std::int32_t>(target));
-    return true;
+    return MoveBySerial(count, date);
 }
 
 int CompareDates(const CalendarDate* first, const CalendarDate* second) {
