@@ -1,16 +1,21 @@
 // run_fuzz.cpp: a whole run over any data file, for one or two years of a
 // range picked by the input, with and without verbose traces and an output
-// file. Every run must end with one of the six exit statuses.
+// file. Every run must end with one of the six exit statuses, and a run into
+// a file gives the same status and report through the planned walk and the
+// literal one.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fuzz_support.h"
 #include "run/run.h"
+#include "run/walk.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     tamlo::fuzz::EnterScratchFolder();
@@ -41,7 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     argv.push_back(nullptr);
     const int status = tamlo::RunProgram(static_cast<int>(argv.size() - 1), argv.data());
     tamlo::fuzz::Check(status >= 0 && status <= 5, "the exit status is 0..5");
-    if ((flags & 2) != 0 && status != 1)
-        tamlo::fuzz::Check(::access(report.c_str(), F_OK) == 0, "the output file was created");
+    if ((flags & 2) == 0 || status == 1) return 0;
+    tamlo::fuzz::Check(::access(report.c_str(), F_OK) == 0, "the output file was created");
+    const auto read = [&report] {
+        std::ifstream file(report, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    };
+    const std::string planned = read();
+    const int literalStatus = tamlo::RunProgramWith(static_cast<int>(argv.size() - 1), argv.data(),
+                                                    tamlo::WalkMode::kLiteral);
+    tamlo::fuzz::Check(literalStatus == status, "the literal walk ends with the same status");
+    tamlo::fuzz::Check(read() == planned, "the literal walk writes the same report");
     return 0;
 }

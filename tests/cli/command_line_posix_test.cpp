@@ -205,7 +205,7 @@ TEST_F(CommandLine, ClosedStandardOutputLosesOnlyTheConsole) {
     WriteBytes(folder_.File("data.ini"), kOneEntry);
     ProcessOptions options;
     options.directory = folder_.path().string();
-    options.closeStandardOutput = true;
+    options.output = testing::StandardOutput::kClosed;
     EXPECT_EQ(RunProgramProcess({"/fdata.ini", "/oreport.txt", "/s2000", "/v"}, options).status, 0);
     EXPECT_EQ(ReadBytes(folder_.File("report.txt")), "New Year 2000\r\n");
     EXPECT_EQ(RunProgramProcess({"/fmissing.ini", "/s2000"}, options).status, 3);

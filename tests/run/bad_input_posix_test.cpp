@@ -33,85 +33,20 @@ constexpr char kNulAndCr[] =
     "[Anniversaries]\nA=F:1:Jan;a\0b\\n\nB=F:2:Jan;c\rd\ne\0f=F:3:Jan;g\\n\n";
 constexpr auto kTimeout = std::chrono::seconds(60);
 
-enum class StandardOutput { kFile, kFull, kClosed, kBrokenPipe };
+using testing::ProcessOptions;
+using testing::ProcessResult;
+using testing::StandardOutput;
 
-struct ChildResult {
-    int status = -1;  // exit status; -1 when the child did not exit
-    int signal = 0;   // the signal that ended it, if one did
-    bool timedOut = false;
-    std::string console;
-    std::string errors;  // standard error: the program never writes there, sanitizers do
-};
-
-// Runs the built program in folder, its standard output as asked, and kills
-// it when it outlives the timeout.
-ChildResult RunChild(const std::vector<std::string>& arguments, const std::string& folder,
-                     StandardOutput output) {
-    TempFolder scratch;
-    const std::string consoleFile = scratch.File("stdout.txt");
-    const std::string errorFile = scratch.File("stderr.txt");
-    int pipeEnds[2] = {-1, -1};
-    if (output == StandardOutput::kBrokenPipe && ::pipe(pipeEnds) != 0) return {};
-    const std::string binary = TAMLO_BINARY;
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(binary.c_str()));
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::chdir(folder.c_str()) != 0) ::_exit(126);
-        const int errors = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (errors < 0 || ::dup2(errors, STDERR_FILENO) < 0) ::_exit(126);
-        int out = -1;
-        switch (output) {
-            case StandardOutput::kFile:
-                out = ::open(consoleFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-                break;
-            case StandardOutput::kFull:
-                out = ::open("/dev/full", O_WRONLY);
-                break;
-            case StandardOutput::kClosed:
-                break;
-            case StandardOutput::kBrokenPipe:
-                ::close(pipeEnds[0]);
-                out = pipeEnds[1];
-                break;
-        }
-        if (output == StandardOutput::kClosed) {
-            ::close(STDOUT_FILENO);
-        } else if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0) {
-            ::_exit(126);
-        }
-        ::signal(SIGPIPE, SIG_DFL);           // as a shell leaves it
-        ::setenv("PATH", "/nonexistent", 1);  // no default data file from the real PATH
-        ::execv(binary.c_str(), argv.data());
-        ::_exit(127);
-    }
-    // The reading end goes before the program can write: every write meets a broken pipe.
-    if (output == StandardOutput::kBrokenPipe) {
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-    }
-
-    ChildResult result;
-    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-    int raw = 0;
-    while (::waitpid(child, &raw, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &raw, 0);
-            result.timedOut = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
-    if (WIFSIGNALED(raw)) result.signal = WTERMSIG(raw);
-    if (output == StandardOutput::kFile) result.console = ReadBytes(consoleFile);
-    result.errors = ReadBytes(errorFile);
-    return result;
+// Runs the built program in folder, its standard output as asked, with no
+// default data file from the real PATH, killed when it outlives the timeout.
+ProcessResult RunChild(const std::vector<std::string>& arguments, const std::string& folder,
+                       StandardOutput output) {
+    ProcessOptions options;
+    options.directory = folder;
+    options.path = "/nonexistent";
+    options.output = output;
+    options.timeout = kTimeout;
+    return testing::RunProgramProcess(arguments, options);
 }
 
 // A path of exactly length characters below folder, its folders made.
@@ -332,7 +267,7 @@ TEST(BadInput, EachCaseEndsWithItsMessageAndStatus) {
         if (input.writeData) WriteBytes(folder + "/data.ini", input.dataFile);
         for (std::string& argument : input.arguments) argument = Replace(argument, "@F@", folder);
 
-        const ChildResult result = RunChild(input.arguments, folder, c.output);
+        const ProcessResult result = RunChild(input.arguments, folder, c.output);
         ASSERT_FALSE(result.timedOut);
         EXPECT_EQ(result.signal, 0);
         EXPECT_EQ(result.status, c.status);
@@ -366,7 +301,7 @@ TEST(BadInput, ABrokenPipeEndsTheRunQuietly) {
     TempFolder temp;
     const std::string folder = fs::canonical(temp.path()).string();
     WriteBytes(folder + "/data.ini", kOneEntry);
-    const ChildResult result =
+    const ProcessResult result =
         RunChild({"/fdata.ini", "/s2000", "/c100"}, folder, StandardOutput::kBrokenPipe);
     ASSERT_FALSE(result.timedOut);
     EXPECT_EQ(result.signal, SIGPIPE);

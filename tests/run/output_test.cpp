@@ -100,7 +100,7 @@ TEST(Output, LongMessagesAreCutInsideTheirBuffers) {
     EXPECT_EQ(text, "\r\n" + error.substr(0, 259) + "\r\n" + trace.substr(0, 259) + "\r\n");
 }
 
-TEST(Output, NothingHappensWithoutAConsoleOrContext) {
+TEST(Output, WithoutAConsoleTextIsDroppedAndNotLost) {
     run = RunContext{};
     run.consoleOutput = platform::kInvalidHandle;
     run.reportOutput = platform::kInvalidHandle;
@@ -109,6 +109,9 @@ TEST(Output, NothingHappensWithoutAConsoleOrContext) {
     ReportError(&run, "dropped");
     ReportError(nullptr, "dropped");
     WriteReportText(nullptr, "dropped");
+    // Dropped for want of a console is not lost: the run does not fail for it.
+    EXPECT_FALSE(ReportTextLost(&run));
+    EXPECT_FALSE(ReportTextLost(nullptr));
     EXPECT_EQ(run.consoleOutput, platform::kInvalidHandle);
 }
 

@@ -14,6 +14,7 @@
 
 #include "run/walk.h"
 #include "support/capture.h"
+#include "support/process.h"
 
 namespace tamlo {
 
@@ -31,39 +32,25 @@ struct Outcome {
     std::string report;
 };
 
-// Runs RunProgram in a child process, so the console is its own standard
+int RunPlanned(int argc, char** argv) { return RunProgramWith(argc, argv, WalkMode::kPlanned); }
+int RunLiteral(int argc, char** argv) { return RunProgramWith(argc, argv, WalkMode::kLiteral); }
+
+// Runs the program in a forked child, so the console is its own standard
 // output and nothing of one run is left for the next.
 Outcome RunInChild(const TempFolder& folder, const std::vector<std::string>& arguments,
                    bool literal, bool toFile) {
     // The same names both ways: the verbose trace shows the output path.
-    const std::string consoleFile = folder.File("console.txt");
     const std::string reportFile = folder.File("report.txt");
-    std::vector<std::string> all = {"tamlo"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> all = arguments;
     if (toFile) all.push_back(Joined("/o", reportFile));
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int fd = ::open(consoleFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0 || ::chdir(folder.path().c_str()) != 0)
-            ::_exit(126);
-        ::close(fd);
-        std::vector<char*> argv;
-        for (std::string& argument : all) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        ::_exit(RunProgramWith(static_cast<int>(all.size()), argv.data(),
-                             literal ? WalkMode::kLiteral : WalkMode::kPlanned));
-    }
-    int raw = 0;
-    ::waitpid(child, &raw, 0);
-    return Outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(consoleFile),
-                   toFile ? ReadBytes(reportFile) : ""};
+    testing::ProcessOptions options;
+    options.binary = "tamlo";
+    options.directory = folder.path().string();
+    options.run = literal ? RunLiteral : RunPlanned;
+    const testing::ProcessResult result = testing::RunProgramProcess(all, options);
+    return Outcome{result.status, result.console, toFile ? ReadBytes(reportFile) : ""};
 }
 
-constexpr const char* kTokens[] = {
-    "%ct%", "%cy%", "%ys%", "%yl%", "%ms%", "%mm%", "%ml%", "%ds%", "%dl%", "%w%", "%t%",
-    "\\\\", "\\n",  "\\t",  "\\f",  "\\",   "%",    "d",    "s",    "n",    "%d",  "s%",
-    "%v0%", "%v1%", "%v2%", "%Va%", " ",    "ab",   "-",    "%v",   "l%",   "%x%",
-};
 constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr const char* kWeekdays[7] = {"Sun", "Mon", "Tue", "Wen", "Thu", "Fri", "Sat"};
@@ -81,7 +68,7 @@ public:
         std::string text;
         for (std::int32_t i = Below(tokens + 1); i > 0; --i) {
             if (OneIn(12)) text += std::string(static_cast<std::size_t>(Below(200) + 1), 'x');
-            text += kTokens[Below(static_cast<std::int32_t>(std::size(kTokens)))];
+            text += testing::kTemplateTokens[Below(static_cast<std::int32_t>(std::size(testing::kTemplateTokens)))];
         }
         return text;
     }

@@ -1,46 +1,79 @@
-// process.h: runs the built program as a child process, the way a user would,
-// and gives its exit status and standard output.
+// process.h: runs the program as a child process, the way a user would, and
+// gives its exit status and what it wrote. The child is the built program, or
+// a run function of the test binary itself in a forked copy (for the walk
+// modes a test chooses).
 #pragma once
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/capture.h"
 
 namespace tamlo::testing {
 
+enum class StandardOutput { kFile, kFull, kClosed, kBrokenPipe };
+
 struct ProcessResult {
-    int status;  // exit status; -1 when the process did not exit normally
-    std::string console;
+    int status = -1;     // exit status; -1 when the process did not exit normally
+    int signal = 0;      // the signal that ended it, if one did
+    bool timedOut = false;
+    std::string console;  // standard output, when it went to a file
+    std::string errors;   // standard error: the program never writes there, sanitizers do
 };
 
 struct ProcessOptions {
-    std::string binary = TAMLO_BINARY;
-    std::string directory;         // working directory; empty: the test's own
-    const char* path = nullptr;    // PATH for the child; nullptr: inherited
-    bool closeStandardOutput = false;
+    std::string binary = TAMLO_BINARY;  // also argv[0] of a run function
+    std::string directory;              // working directory; empty: the test's own
+    const char* path = nullptr;         // PATH for the child; nullptr: inherited
+    StandardOutput output = StandardOutput::kFile;
     long fileSizeLimit = 0;  // bytes a file may grow to (RLIMIT_FSIZE); 0: no limit
+    std::chrono::seconds timeout{0};  // killed when it runs longer; 0: no limit
+    int (*run)(int argc, char** argv) = nullptr;  // instead of the binary, in a forked child
 };
 
 inline ProcessResult RunProgramProcess(const std::vector<std::string>& arguments,
                                        const ProcessOptions& options = {}) {
     TempFolder scratch;
-    const std::string outputFile = scratch.File("stdout.txt");
+    const std::string consoleFile = scratch.File("stdout.txt");
+    const std::string errorFile = scratch.File("stderr.txt");
+    int pipeEnds[2] = {-1, -1};
+    if (options.output == StandardOutput::kBrokenPipe && ::pipe(pipeEnds) != 0) return {};
+    std::vector<std::string> all = {options.binary};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : all) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
     const pid_t child = ::fork();
     if (child == 0) {
         if (!options.directory.empty() && ::chdir(options.directory.c_str()) != 0) ::_exit(126);
-        if (options.closeStandardOutput) {
-            ::close(STDOUT_FILENO);
-        } else {
-            const int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0) ::_exit(126);
-            ::close(fd);
+        const int errors = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (errors < 0 || ::dup2(errors, STDERR_FILENO) < 0) ::_exit(126);
+        int out = -1;
+        switch (options.output) {
+            case StandardOutput::kFile:
+                out = ::open(consoleFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                break;
+            case StandardOutput::kFull: out = ::open("/dev/full", O_WRONLY); break;
+            case StandardOutput::kClosed: break;
+            case StandardOutput::kBrokenPipe:
+                ::close(pipeEnds[0]);
+                out = pipeEnds[1];
+                break;
         }
+        if (options.output == StandardOutput::kClosed) {
+            ::close(STDOUT_FILENO);
+        } else if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0) {
+            ::_exit(126);
+        }
+        ::signal(SIGPIPE, SIG_DFL);  // as a shell leaves it
         if (options.path != nullptr) ::setenv("PATH", options.path, 1);
         if (options.fileSizeLimit > 0) {
             // Writes beyond the limit then fail instead of ending the process.
@@ -49,17 +82,36 @@ inline ProcessResult RunProgramProcess(const std::vector<std::string>& arguments
                                static_cast<rlim_t>(options.fileSizeLimit)};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
         }
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(options.binary.c_str()));
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
+        if (options.run != nullptr) ::_exit(options.run(static_cast<int>(all.size()), argv.data()));
         ::execv(options.binary.c_str(), argv.data());
         ::_exit(127);
     }
+    // The reading end goes before the program can write: every write meets a broken pipe.
+    if (options.output == StandardOutput::kBrokenPipe) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+    }
+
+    ProcessResult result;
     int raw = 0;
-    ::waitpid(child, &raw, 0);
-    ProcessResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ""};
-    if (!options.closeStandardOutput) result.console = ReadBytes(outputFile);
+    if (options.timeout.count() == 0) {
+        ::waitpid(child, &raw, 0);
+    } else {
+        const auto deadline = std::chrono::steady_clock::now() + options.timeout;
+        while (::waitpid(child, &raw, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &raw, 0);
+                result.timedOut = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    if (WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
+    if (WIFSIGNALED(raw)) result.signal = WTERMSIG(raw);
+    if (options.output == StandardOutput::kFile) result.console = ReadBytes(consoleFile);
+    result.errors = ReadBytes(errorFile);
     return result;
 }
 

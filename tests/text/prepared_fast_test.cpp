@@ -32,13 +32,6 @@ void Set(char (&buffer)[N], const std::string& text) {
     CopyBounded(buffer, text.c_str(), static_cast<std::uint32_t>(N));
 }
 
-// Pieces that the patterns are made of, and pieces that only come close.
-constexpr const char* kTokens[] = {
-    "%ct%", "%cy%", "%ys%", "%yl%", "%ms%", "%mm%", "%ml%", "%ds%", "%dl%", "%w%", "%t%",
-    "\\\\", "\\n",  "\\t",  "\\f",  "\\",   "%",    "%%",   "d",    "s",    "l",   "n",
-    "t",    "f",    "w",    "%d",   "s%",   "l%",   "%m",   "ml",   "%c",   "t%",  "%v0%",
-    "%v1%", "%v2%", "%dl",  "%x%",  "%V0%", " ",    "ab",   "-",    "%v",   "0%",  "ct",
-};
 
 class Random {
 public:
@@ -54,7 +47,7 @@ public:
         for (std::int32_t i = 0; i < count; ++i) {
             if (padding > 0 && OneIn(6))
                 text += std::string(static_cast<std::size_t>(Below(padding) + 1), 'x');
-            text += kTokens[Below(static_cast<std::int32_t>(std::size(kTokens)))];
+            text += testing::kTemplateTokens[Below(static_cast<std::int32_t>(std::size(testing::kTemplateTokens)))];
         }
         return text;
     }
@@ -270,4 +263,58 @@ TEST(PreparedTemplate, LinesAroundTheLimit) {
     }
 }
 
+}  // namespace tamlo
+
+namespace tamlo {
+namespace {
+
+// When a template is planned and when it falls back: a change that silently
+// sent every line to the literal stage would keep the bytes and lose the speed.
+TEST(PreparedTemplate, PlansWhatItCanAndFallsBackWhereItMust) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* title;
+        const char* firstMonthName;
+        bool planned;
+        bool alwaysFits;
+    };
+    const Case cases[] = {
+        {"every value", "%dl%.%mm%.%yl% %w% %ml% %ds% %ms% %ys% %ct% %cy% %t%\\n", "T", "January",
+         true, true},
+        {"nothing to fill", "", "T", "January", true, true},
+        {"a variable that holds a placeholder", "%Day% %t%", "T", "January", true, true},
+        {"a month name an escape could take", "\\%ml%", "T", "nacht", false, false},
+        {"a month name with a percent sign", "%ml%", "T", "50%", false, false},
+        {"an unused month name that could interact", "%dl%", "T", "nacht", true, true},
+        {"near the limit with the longest values", std::string(248, 'x') + "%ml%", "T",
+         "January", true, false},
+        {"a title that takes the line past the limit", std::string(250, 'x') + "%t%",
+         "a title of sixteen", "January", false, false},
+        {"more values than slots", [] {
+             std::string text;
+             for (int i = 0; i < kPreparedSlots + 1; ++i) text += "%w%";
+             return text;
+         }(),
+         "T", "January", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(&tables, 0, sizeof tables);
+        for (int m = 0; m < 12; ++m) Set(tables.monthNames[m], testing::kMonthNames[m]);
+        for (int w = 0; w < 7; ++w) Set(tables.weekdayNames[w], testing::kWeekdayNames[w]);
+        Set(tables.monthNames[0], c.firstMonthName);
+        Set(tables.variables[0].name, "Day");
+        Set(tables.variables[0].value, "%dl%");
+        tables.variableCount = 1;
+        PrepareTemplate(&prepared, c.text.c_str(), &tables, c.title);
+        EXPECT_EQ(prepared.planned, c.planned);
+        EXPECT_EQ(prepared.alwaysFits, c.alwaysFits);
+        // Only a template that always fits takes fixed date parts.
+        FixDateParts(&prepared, &tables, 3, 8, 7);
+        EXPECT_EQ(prepared.fixedMonth, c.alwaysFits ? 3 : 0);
+    }
+}
+
+}  // namespace
 }  // namespace tamlo
