@@ -40,7 +40,8 @@ struct YearFacts {
 };
 // False, and nothing stored, for a year before 1583.
 [[nodiscard]] bool FindYearFacts(std::uint16_t year, YearFacts* facts);
-// The weekday of a day of the facts' year (0 = January 1).
+// The weekday of a day of the facts' year (0 = January 1). The walk's inner
+// step, like DayInYear: the facts are never null, and nothing checks.
 [[nodiscard]] inline std::int32_t WeekdayOfDay(const YearFacts* facts, std::int32_t dayOfYear) {
     // Unsigned: the day is never negative, and the remainder needs no sign fix.
     return static_cast<std::int32_t>(
