@@ -1,8 +1,10 @@
 // profile_reader_posix.cpp: the INI reader for systems without the Windows
-// profile functions, answering as GetPrivateProfileStringA does. The file is
-// read and indexed once; every question after that is answered from memory.
-// Names and values stay in the file's own bytes: the index only points there,
-// so a data file of any size costs its bytes plus a few words per line.
+// profile functions, answering as GetPrivateProfileStringA does. A file is
+// read and indexed at the first question about its path; every later question
+// about that path is answered from memory, without a system call, until
+// ForgetProfileFile. Names and values stay in the file's own bytes: the
+// index only points there, so a data file of any size costs its bytes plus a
+// few words per line.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "datafile/datafile.h"
 
@@ -44,19 +45,8 @@ struct KeyRecord {
     bool listed;    // false for comments and for lines without '='
 };
 
-// What stat tells about the file; any change means it was written since.
-struct FileIdentity {
-    bool present;  // a regular file stands at the path
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    std::timespec modified;
-    std::timespec changed;
-};
-
 struct ProfileFile {
     char* path;
-    FileIdentity identity;
     char* bytes;
     std::uint32_t size;
     SectionRecord* sections;  // every header line, in file order
@@ -318,55 +308,23 @@ void ReleaseContent(ProfileFile* file) {
     std::free(file->sectionSlots);
     std::free(file->keySlots);
     char* path = file->path;
-    const FileIdentity identity = file->identity;
     *file = ProfileFile{};
     file->path = path;
-    file->identity = identity;
 }
 
-bool SameTime(const std::timespec& first, const std::timespec& second) {
-    return first.tv_sec == second.tv_sec && first.tv_nsec == second.tv_nsec;
-}
-
-bool SameIdentity(const FileIdentity* first, const FileIdentity* second) {
-    if (first->present != second->present) return false;
-    return !first->present ||
-           (first->device == second->device && first->inode == second->inode &&
-            first->size == second->size && SameTime(first->modified, second->modified) &&
-            SameTime(first->changed, second->changed));
-}
-
-FileIdentity IdentityOf(const char* path) {
-    FileIdentity identity{};
-    struct stat info {};
-    if (::stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return identity;
-    identity.present = true;
-    identity.device = info.st_dev;
-    identity.inode = info.st_ino;
-    identity.size = info.st_size;
-    identity.modified = info.st_mtim;
-    identity.changed = info.st_ctim;
-    return identity;
-}
-
-// The parsed file at path, read again only when another path is asked for or
-// the file has been written since. A file that cannot be read answers as an
-// empty one.
+// The parsed file at path. The file is read at the first question about its
+// path and never again: a change to it is not looked for, since a run reads
+// its data file once. Another path replaces it. A file that cannot be read
+// answers as an empty one.
 const ProfileFile* LoadFile(const char* path) {
     if (path == nullptr) return &kNoFile;
-    const FileIdentity identity = IdentityOf(path);
-    if (cache.path != nullptr && std::strcmp(cache.path, path) == 0 &&
-        SameIdentity(&cache.identity, &identity))
-        return &cache;
-    ReleaseContent(&cache);
-    std::free(cache.path);
+    if (cache.path != nullptr && std::strcmp(cache.path, path) == 0) return &cache;
+    ForgetProfileFile();
     const std::size_t length = std::strlen(path);
     cache.path = static_cast<char*>(std::malloc(length + 1));
     if (cache.path == nullptr) return &kNoFile;
     std::memcpy(cache.path, path, length + 1);
-    cache.identity = identity;
-    if (identity.present &&
-        !(ReadWholeFile(path, &cache) && ParseLines(&cache) && BuildIndex(&cache)))
+    if (!(ReadWholeFile(path, &cache) && ParseLines(&cache) && BuildIndex(&cache)))
         ReleaseContent(&cache);
     return &cache;
 }
@@ -462,6 +420,12 @@ std::uint32_t StoreSectionNames(const ProfileFile* file, char* buffer, std::uint
 }
 
 }  // namespace
+
+void ForgetProfileFile() {
+    ReleaseContent(&cache);
+    std::free(cache.path);
+    cache.path = nullptr;
+}
 
 std::uint32_t ReadProfileString(const char* section, const char* key, const char* defaultText,
                                 char* buffer, std::uint32_t capacity, const char* path) {

@@ -207,6 +207,7 @@ int RunProgram(int argc, char** argv) {
     runContext.reportOutput = platform::kInvalidHandle;
     textTables = TextTables{};
     entryTable = EntryTable{};
+    ForgetProfileFile();
 
     SetReportTextLost(false);
 

@@ -18,6 +18,7 @@
 namespace {
 
 using namespace std::string_literals;
+using tamlo::ForgetProfileFile;
 using tamlo::ReadProfileString;
 
 // Windows builds ask the system's reader, GetPrivateProfileStringA (under
@@ -592,7 +593,7 @@ TEST_F(ProfileReader, FilesThatCannotBeReadLookEmpty) {
     std::filesystem::permissions(unreadable, std::filesystem::perms::owner_all);
 }
 
-TEST_F(ProfileReader, AnotherPathOrARewrittenFileIsReadAgain) {
+TEST_F(ProfileReader, APathIsReadOnceUntilItIsForgotten) {
     const std::string first = WriteFile("[S]\nk=first\n");
     const std::string second = WriteFile("[S]\nk=second\nj=2\n");
     EXPECT_EQ(Lookup(first, "S", "k"), "first");
@@ -601,9 +602,19 @@ TEST_F(ProfileReader, AnotherPathOrARewrittenFileIsReadAgain) {
     EXPECT_EQ(Lookup(first, "S", "k"), "first");
     ExpectList(ReadList(first, "S"), "k\0\0"s);
 
+    // The file read last is not looked at again, rewritten or removed; the
+    // system's reader looks at the file on every call.
     WriteFileAt(first, "[S]\nk=rewritten, and longer\n");
+    if (!kSystemReader) {
+        EXPECT_EQ(Lookup(first, "S", "k"), "first");
+    }
+    ForgetProfileFile();
     EXPECT_EQ(Lookup(first, "S", "k"), "rewritten, and longer");
     std::filesystem::remove(first);
+    if (!kSystemReader) {
+        EXPECT_EQ(Lookup(first, "S", "k"), "rewritten, and longer");
+    }
+    ForgetProfileFile();
     EXPECT_EQ(Lookup(first, "S", "k"), kDefaultStored);
     EXPECT_EQ(Lookup(second, "S", "j"), "2");
 }

@@ -27,10 +27,12 @@ protected:
         tables = TextTables{};
         entries = EntryTable{};
     }
-    // Writes the data file and points the run at it.
+    // Writes the data file and points the run at it. The path stays the same,
+    // so the reader must drop what it read from it before.
     void Use(const std::string& contents) {
         const std::string path = folder_.File("data.ini");
         WriteBytes(path, contents);
+        ForgetProfileFile();
         CopyBounded(run.dataFilePath, path.c_str(), kPathSize);
     }
     TempFolder folder_;
