@@ -2,9 +2,9 @@
 // profile functions, answering as GetPrivateProfileStringA does. A file is
 // read and indexed at the first question about its path; every later question
 // about that path is answered from memory, without a system call, until
-// ForgetProfileFile. Names and values stay in the file's own bytes: the
-// index only points there, so a data file of any size costs its bytes plus a
-// few words per line.
+// ForgetProfileFile. Names and values stay in the file's own bytes (UTF-16
+// text decoded to UTF-8 first): the index only points there, so a data file
+// of any size costs its bytes plus a few words per line.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -301,6 +301,88 @@ template <typename Record>
     return ok;
 }
 
+// One UTF-16 code unit, in the byte order the file's mark gave.
+std::uint32_t UnitAt(const unsigned char* units, std::uint32_t index, bool bigEndian) {
+    const std::uint32_t first = units[2 * std::size_t{index}];
+    const std::uint32_t second = units[2 * std::size_t{index} + 1];
+    return bigEndian ? (first << 8 | second) : (second << 8 | first);
+}
+
+// Writes the code point (at most 0x10FFFF) as UTF-8; the number of bytes, 1 to 4.
+std::uint32_t PutUtf8(std::uint32_t code, char* out) {
+    if (code < 0x80) {
+        out[0] = static_cast<char>(code);
+        return 1;
+    }
+    if (code < 0x800) {
+        out[0] = static_cast<char>(0xC0 | code >> 6);
+        out[1] = static_cast<char>(0x80 | (code & 0x3F));
+        return 2;
+    }
+    if (code < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | code >> 12);
+        out[1] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        out[2] = static_cast<char>(0x80 | (code & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | code >> 18);
+    out[1] = static_cast<char>(0x80 | (code >> 12 & 0x3F));
+    out[2] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    out[3] = static_cast<char>(0x80 | (code & 0x3F));
+    return 4;
+}
+
+bool IsHighSurrogate(std::uint32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(std::uint32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The text behind a UTF-16 mark becomes UTF-8, so that from here on the file
+// is read, cut and counted exactly as one saved as UTF-8. A surrogate without
+// its partner becomes U+FFFD; an odd last byte is dropped.
+[[nodiscard]] bool DecodeUtf16(ProfileFile* file, bool bigEndian) {
+    const std::uint32_t units = (file->size - 2) / 2;
+    // A unit gives at most 3 bytes; a pair of them 4.
+    const std::uint64_t most = std::uint64_t{units} * 3;
+    if (most > kMaxFileSize) return false;
+    char* text = static_cast<char*>(std::malloc(most > 0 ? static_cast<std::size_t>(most) : 1));
+    if (text == nullptr) return false;
+    const auto* in = reinterpret_cast<const unsigned char*>(file->bytes + 2);
+    std::uint32_t length = 0;
+    for (std::uint32_t i = 0; i < units; ++i) {
+        std::uint32_t code = UnitAt(in, i, bigEndian);
+        if (IsHighSurrogate(code) && i + 1 < units &&
+            IsLowSurrogate(UnitAt(in, i + 1, bigEndian))) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (UnitAt(in, i + 1, bigEndian) - 0xDC00);
+            ++i;
+        } else if (IsHighSurrogate(code) || IsLowSurrogate(code)) {
+            code = 0xFFFD;
+        }
+        length += PutUtf8(code, text + length);
+    }
+    std::free(file->bytes);
+    file->bytes = text;
+    file->size = length;
+    return true;
+}
+
+// Only a mark at the very start counts: a UTF-8 one is dropped, a UTF-16 one
+// has the text decoded. Without a mark the bytes are read as they stand, with
+// no guess at their encoding.
+[[nodiscard]] bool ApplyByteOrderMark(ProfileFile* file) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file->bytes);
+    if (file->size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+        file->size -= 3;
+        std::memmove(file->bytes, file->bytes + 3, file->size);
+        return true;
+    }
+    if (file->size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return DecodeUtf16(file, false);
+    if (file->size >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return DecodeUtf16(file, true);
+    return true;
+}
+
 void ReleaseContent(ProfileFile* file) {
     std::free(file->bytes);
     std::free(file->sections);
@@ -324,7 +406,8 @@ const ProfileFile* LoadFile(const char* path) {
     cache.path = static_cast<char*>(std::malloc(length + 1));
     if (cache.path == nullptr) return &kNoFile;
     std::memcpy(cache.path, path, length + 1);
-    if (!(ReadWholeFile(path, &cache) && ParseLines(&cache) && BuildIndex(&cache)))
+    if (!(ReadWholeFile(path, &cache) && ApplyByteOrderMark(&cache) && ParseLines(&cache) &&
+          BuildIndex(&cache)))
         ReleaseContent(&cache);
     return &cache;
 }
