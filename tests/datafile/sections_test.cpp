@@ -109,6 +109,8 @@ TEST_F(Sections, NineHundredNinetyNineEntriesFitAndTheThousandthFails) {
     } const kCases[] = {
         {"last=F: 1 : Jan ;x\n", "Too much anniversary entries found"},
         {"last=\n", "Entry name to long or entry empty: 'last'"},
+        // A repeated key is a fault of the key, found before the limit.
+        {"E5=F: 1 : Jan ;x\n", "Duplicate anniversary: 'E5' and 'e5'"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.thousandth);
@@ -136,6 +138,13 @@ TEST_F(Sections, AnniversaryFailuresStopAtTheirKey) {
          "\nERROR: Entry name to long or entry empty: 'Birthday'\n", 0},
         {"[Anniversaries]\nNew Year=F: 1 : Jan ;x\nBirthday=F: 30 Feb ; text\nz=bad\n",
          "\nERROR: Missing 2. seperator for Birthday: ':'\n", 1},
+        // The later key as written, then the earlier one; the later key's
+        // lookup gives the earlier value, so only the name shows the fault.
+        {"[Anniversaries]\nBirthday=F: 1 : Jan ;a\nOther=F: 2 : Jan ;b\nBIRTHDAY=F: 3 : Jan ;c\n"
+         "z=bad\n",
+         "\nERROR: Duplicate anniversary: 'BIRTHDAY' and 'Birthday'\n", 2},
+        {"[Anniversaries]\nA b=F: 1 : Jan ;a\na B=F: 1 : Jan ;a\n",
+         "\nERROR: Duplicate anniversary: 'a B' and 'A b'\n", 1},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.file);
@@ -146,6 +155,26 @@ TEST_F(Sections, AnniversaryFailuresStopAtTheirKey) {
         EXPECT_EQ(console.Text(), Crlf(c.console));
         EXPECT_EQ(entries.count, c.count);
     }
+}
+
+TEST_F(Sections, NamesThatDifferOnlyBeyondAsciiAreNoDuplicateHere) {
+    // "\xC4" and "\xE4" are one letter in two cases in the ANSI code page.
+    // This reader matches keys by ASCII letter case only, so each key finds
+    // its own value; the system's reader on Windows takes them as one key,
+    // and lstrcmpiA there calls them equal.
+    Use("[Anniversaries]\n\xC4pfel=F: 1 : Jan ;a\n\xE4pfel=F: 2 : Jan ;b\n");
+    ConsoleCapture console(&run);
+    const bool ok = ReadAnniversaries(&run, &entries);
+    if (TAMLO_SYSTEM_PROFILE_READER != 0) {
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(console.Text(),
+                  Crlf("\nERROR: Duplicate anniversary: '\xE4pfel' and '\xC4pfel'\n"));
+        return;
+    }
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(entries.count, 2);
+    EXPECT_EQ(entries.entries[1].day, 2);
+    EXPECT_STREQ(entries.entries[1].text, "b");
 }
 
 TEST_F(Sections, MissingDataFileGivesDefaultsThenNoEntries) {
