@@ -52,9 +52,15 @@ std::string Utf16FromUtf8(std::string_view text, bool bigEndian) {
 
 // Names beyond ASCII in every section, a four-byte character in an entry's
 // name, and a template of two-byte characters that the 259-byte cut splits.
+// The first line is a section line, which a mark read as bytes would hide.
 std::string DataFile() {
     std::string text =
-        "; Kalender\r\n"
+        "[Months and Weekdays]\r\n"
+        "Jan=Januar\r\n"
+        "Mar=M\xC3\xA4rz\r\n"
+        "Sun=Sonntag\r\n"
+        "Mon=Montag\r\n"
+        "Wen=Mittwoch\r\n"
         "[Anniversaries]\r\n"
         "Neujahr=F: 1 : Jan ;%dl%. %ml% %yl%: %t%\\n\r\n"
         "Geburtstag \xF0\x9F\x8E\x82=F: 3 : Mar ;%w%, %ds%. %ml%: %t% %Gru\xC3\x9F%\\n\r\n"
@@ -63,12 +69,6 @@ std::string DataFile() {
     for (int i = 0; i < 130; ++i) text += "\xC3\xA9";
     text +=
         "\r\n"
-        "[Months and Weekdays]\r\n"
-        "Jan=Januar\r\n"
-        "Mar=M\xC3\xA4rz\r\n"
-        "Sun=Sonntag\r\n"
-        "Mon=Montag\r\n"
-        "Wen=Mittwoch\r\n"
         "[Headers and Footers]\r\n"
         "H1=Kalender f\xC3\xBCr %yl%\\n\r\n"
         "F1=\\n%ct% Tage\\n\r\n"
