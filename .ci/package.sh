@@ -84,39 +84,8 @@ fi
 if command -v mandoc >/dev/null; then mandoc -T lint docs/tamlo.1; fi
 echo "ok: no warnings"
 
-echo "== examples shown in README.md and the manual page"
-python3 - <<'EOF'
-# A block marked "checked: PATH" must hold exactly the text of PATH: in
-# README.md the fenced block after "<!-- checked: PATH -->", in the manual
-# page the .nf/.fi block after '.\" checked: PATH'.
-import re, sys
-def expected(path):
-    return open(path, "rb").read().decode("utf-8").replace("\r\n", "\n").rstrip("\n")
-def unroff(line):
-    for roff, text in (("\\&", ""), ("\\(aq", "'"), ("\\(dq", '"'), ("\\-", "-"), ("\\e", "\\")):
-        line = line.replace(roff, text)
-    return line
-blocks = []
-readme = open("README.md", encoding="utf-8").read().split("\n")
-for i, line in enumerate(readme):
-    m = re.fullmatch(r"<!-- checked: (\S+) -->", line)
-    if m:
-        start = i + 2  # behind the opening fence
-        end = readme.index("```", start)
-        blocks.append(("README.md", m.group(1), "\n".join(readme[start:end])))
-page = open("docs/tamlo.1", encoding="utf-8").read().split("\n")
-for i, line in enumerate(page):
-    m = re.fullmatch(r'\.\\" checked: (\S+)', line)
-    if m:
-        start = page.index(".nf", i) + 1
-        end = page.index(".fi", start)
-        blocks.append(("docs/tamlo.1", m.group(1), "\n".join(unroff(l) for l in page[start:end])))
-bad = [b for b in blocks if b[2].rstrip("\n") != expected(b[1])]
-for where, path, _ in bad:
-    print("%s: the block checked against %s differs" % (where, path))
-print("checked %d blocks" % len(blocks))
-sys.exit(1 if bad or len(blocks) < 4 else 0)
-EOF
+echo "== examples shown in README.md and the manual page (as man renders it)"
+python3 .ci/check-examples.py
 
 for preset in windows-i686 windows-x86_64; do
   compiler=${preset#windows-}-w64-mingw32-g++-posix

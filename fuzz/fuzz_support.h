@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "datafile/profile_reader.h"
+
 namespace tamlo::fuzz {
 
 // A fresh folder below TMPDIR (or /tmp), made once per process and left to
@@ -28,18 +30,15 @@ inline const std::string& ScratchFolder() {
     return folder;
 }
 
-// Writes the bytes to one of two files taken in turn. The reader keeps the
-// file it parsed last and asks stat whether it changed; two quick writes of
-// the same size can share a timestamp, so a new input always gets the other
-// name.
+// Writes the bytes as the data file and has the reader drop what it read
+// before: it answers for a path from memory until told to forget it.
 inline std::string WriteDataFile(const std::uint8_t* data, std::size_t size) {
-    static int turn = 0;
-    turn ^= 1;
-    const std::string path = ScratchFolder() + (turn != 0 ? "/a.ini" : "/b.ini");
+    const std::string path = ScratchFolder() + "/data.ini";
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) std::abort();
     if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
     if (std::fclose(file) != 0) std::abort();
+    ForgetProfileFile();
     return path;
 }
 

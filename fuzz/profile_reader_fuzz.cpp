@@ -1,10 +1,14 @@
 // profile_reader_fuzz.cpp: any bytes as a data file, then every key list and
 // lookup the program makes of it, plus key lists cut at small capacities.
 // Each answer must end inside its buffer and be a well-formed text or list.
+// The bytes are also read behind each byte order mark; behind a UTF-8 mark
+// they must answer as without it, and valid UTF-8 saved as UTF-16 must
+// answer as the UTF-8 text itself.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "datafile/datafile.h"
 #include "datafile/profile_reader.h"
@@ -24,6 +28,10 @@ constexpr const char* kTemplates[4] = {"H1", "H2", "F1", "F2"};
 
 // A lookup: the stored text ends inside the buffer, and the count says how
 // long it is.
+// Every answer of one reading of the file, in order, so that two readings
+// can be compared.
+std::string transcript;
+
 void CheckedLookup(const char* section, const char* key, const char* defaultText,
                    std::uint32_t capacity, const std::string& path) {
     ExactBuffer buffer(capacity);
@@ -31,6 +39,7 @@ void CheckedLookup(const char* section, const char* key, const char* defaultText
                                                   buffer.capacity(), path.c_str());
     Check(buffer.TerminatedLength() == count, "a lookup's count is its text's length");
     Check(count < capacity, "a lookup is cut to capacity - 1");
+    transcript.append(buffer.data(), count).push_back('\n');
 }
 
 // A key list: names, each ended by a terminator, then an empty name, all
@@ -59,6 +68,7 @@ std::size_t CheckedList(const char* section, std::uint32_t capacity, const std::
     Check(end <= std::size_t{count} + 1, "the walk stops at or before the counted end");
     Check(count < capacity, "a key list's count leaves room for its final terminator");
     Check(buffer->data()[count] == '\0', "the counted list ends with a terminator");
+    transcript.append(buffer->data(), end).push_back('\n');
     return end;
 }
 
@@ -71,11 +81,9 @@ void LookUpEveryName(const char* section, const std::string& path) {
         CheckedLookup(section, list.data() + at, "", tamlo::kTextSize, path);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path = tamlo::fuzz::WriteDataFile(data, size);
-
+// The questions the program asks, and lists cut at a capacity of 1 to 64.
+void AskEverything(const std::string& path, std::uint32_t capacity) {
+    transcript.clear();
     // In the order the program asks.
     for (const char* month : kMonths) CheckedLookup("Months and Weekdays", month, month, 40, path);
     for (const char* weekday : kWeekdays)
@@ -85,12 +93,80 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LookUpEveryName("Variables", path);
     LookUpEveryName("Anniversaries", path);
 
-    // Cut lists at every small capacity the input's first byte picks, so the
-    // cut lands inside and between names.
-    const std::uint32_t capacity = size > 0 ? 1u + data[0] % 64u : 1u;
     ExactBuffer small(capacity);
     (void)CheckedList("Variables", capacity, path, &small);
     ExactBuffer sections(capacity);
     (void)CheckedList(nullptr, capacity, path, &sections);
+}
+
+std::string AnswersFor(const std::string& bytes, std::uint32_t capacity) {
+    AskEverything(tamlo::fuzz::WriteDataFile(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                             bytes.size()),
+                  capacity);
+    return transcript;
+}
+
+// The same text as UTF-16 behind its mark; false when the bytes are not
+// valid UTF-8 (or encode a surrogate), which UTF-16 cannot hold unchanged.
+bool ToUtf16(std::string_view text, bool bigEndian, std::string* out) {
+    *out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = code << 6 | (next & 0x3Fu);
+        }
+        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+        const auto put = [&](std::uint32_t unit) {
+            const char high = static_cast<char>(unit >> 8);
+            const char low = static_cast<char>(unit & 0xFF);
+            out->push_back(bigEndian ? high : low);
+            out->push_back(bigEndian ? low : high);
+        };
+        if (code < 0x10000) {
+            put(code);
+        } else {
+            put(0xD800 + ((code - 0x10000) >> 10));
+            put(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
+    }
+    return true;
+}
+
+bool StartsWithMark(std::string_view bytes) {
+    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
+           bytes.starts_with("\xFE\xFF");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    // Cut lists at every small capacity the input's first byte picks, so the
+    // cut lands inside and between names.
+    const std::uint32_t capacity = size > 0 ? 1u + data[0] % 64u : 1u;
+    const std::string plain = AnswersFor(input, capacity);
+    const std::string marked = AnswersFor("\xEF\xBB\xBF" + input, capacity);
+    (void)AnswersFor("\xFF\xFE" + input, capacity);
+    (void)AnswersFor("\xFE\xFF" + input, capacity);
+    if (StartsWithMark(input)) return 0;  // then the bytes themselves are read otherwise
+    Check(marked == plain, "a UTF-8 mark changes no answer");
+    std::string utf16;
+    for (const bool bigEndian : {false, true}) {
+        if (!ToUtf16(input, bigEndian, &utf16)) break;
+        Check(AnswersFor(utf16, capacity) == plain, "UTF-16 answers as its UTF-8 twin");
+    }
     return 0;
 }

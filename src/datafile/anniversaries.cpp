@@ -1,7 +1,11 @@
 // anniversaries.cpp: the "Anniversaries" section and the grammar of its values.
 #include "datafile/datafile.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 
 #include "calendar/calendar.h"
 #include "datafile/profile_reader.h"
@@ -13,6 +17,42 @@ namespace tamlo {
 namespace {
 
 char keyList[kKeyListSize];
+
+// The names of the stored entries, hashed, so that a repeated key is found
+// without comparing every pair (half a million of them for 999 entries).
+// Open addressing, never half full, so a probe always meets a free slot.
+constexpr std::size_t kNameSlots = 2048;
+static_assert(kNameSlots >= 2 * static_cast<std::size_t>(kMaxEntries) + 1);
+static_assert(kMaxEntries < INT16_MAX);
+std::int16_t nameSlots[kNameSlots];  // entry index + 1; 0 is a free slot
+
+// FNV-1a over the name's ASCII letters folded to lower case. Bytes above 0x7F
+// stay out: the system's lstrcmpiA on Windows may take two of them as the same
+// letter in another case, and names it calls equal must share a probe.
+std::size_t HashName(const char* name) {
+    std::uint32_t hash = 2166136261u;
+    for (; *name != '\0'; ++name) {
+        auto byte = static_cast<unsigned char>(*name);
+        if (byte >= 0x80) continue;
+        if (byte >= 'A' && byte <= 'Z') byte = static_cast<unsigned char>(byte - 'A' + 'a');
+        hash = (hash ^ byte) * 16777619u;
+    }
+    return hash;
+}
+
+// The stored entry whose name equals name without regard to letter case, as
+// the variables compare theirs, or nullptr; slot is then where name goes.
+const AnniversaryEntry* FindEntryNamed(const EntryTable* entries, const char* name,
+                                       std::size_t* slot) {
+    std::size_t at = HashName(name) & (kNameSlots - 1);
+    for (; nameSlots[at] != 0; at = (at + 1) & (kNameSlots - 1)) {
+        const AnniversaryEntry* stored =
+            &entries->entries[static_cast<std::size_t>(nameSlots[at] - 1)];
+        if (platform::lstrcmpiA(name, stored->name) == 0) return stored;
+    }
+    *slot = at;
+    return nullptr;
+}
 
 // Cuts the rest of the value at the separator that ends the current field.
 // nullptr when the separator is missing; then the message is written.
@@ -120,6 +160,7 @@ char* KeyListBuffer() { return keyList; }
 bool ReadAnniversaries(RunContext* run, EntryTable* entries) {
     if (run == nullptr || entries == nullptr) return false;
     entries->count = 0;
+    std::fill(std::begin(nameSlots), std::end(nameSlots), std::int16_t{0});
     char* list = KeyListBuffer();
     ReadProfileString("Anniversaries", nullptr, "", list, kKeyListSize, run->dataFilePath);
     for (const char* name = list; *name != '\0'; name += platform::lstrlenA(name) + 1) {
@@ -133,7 +174,16 @@ bool ReadAnniversaries(RunContext* run, EntryTable* entries) {
             ReportEntryTooLongOrEmpty(run, name);
             return false;
         }
+        // Every lookup of a repeated key finds the first key's value, so its
+        // own line would be lost. It is a fault of the key, like its length,
+        // and is reported before the entry is parsed (and before the limit).
+        std::size_t slot = 0;
+        if (const AnniversaryEntry* earlier = FindEntryNamed(entries, name, &slot)) {
+            ReportDuplicateAnniversary(run, name, earlier->name);
+            return false;
+        }
         if (!ParseAnniversaryEntry(name, value, run, entries)) return false;
+        nameSlots[slot] = static_cast<std::int16_t>(entries->count);
     }
     if (entries->count == 0) {
         ReportNoAnniversaries(run);

@@ -15,5 +15,12 @@ namespace tamlo {
 // null section: the names of the sections, as a list of the same form.
 std::uint32_t ReadProfileString(const char* section, const char* key, const char* defaultText,
                                 char* buffer, std::uint32_t capacity, const char* path);
+// The reader of POSIX systems reads a file at the first question about its
+// path and answers every later question about that path from memory, with no
+// system call, so a file written meanwhile is not seen. This drops what it
+// read: the next question reads the file anew. RunProgram calls it first, so
+// each run reads its data file once; so must code that rewrites a file it has
+// asked about. (The system's reader on Windows keeps nothing here to drop.)
+void ForgetProfileFile();
 
 }  // namespace tamlo

@@ -1,8 +1,10 @@
 // profile_reader_posix.cpp: the INI reader for systems without the Windows
-// profile functions, answering as GetPrivateProfileStringA does. The file is
-// read and indexed once; every question after that is answered from memory.
-// Names and values stay in the file's own bytes: the index only points there,
-// so a data file of any size costs its bytes plus a few words per line.
+// profile functions, answering as GetPrivateProfileStringA does. A file is
+// read and indexed at the first question about its path; every later question
+// about that path is answered from memory, without a system call, until
+// ForgetProfileFile. Names and values stay in the file's own bytes (UTF-16
+// text decoded to UTF-8 first): the index only points there, so a data file
+// of any size costs its bytes plus a few words per line.
 #include "datafile/profile_reader.h"
 
 #include <fcntl.h>
@@ -14,7 +16,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 namespace tamlo {
 namespace {
@@ -44,19 +45,8 @@ struct KeyRecord {
     bool listed;    // false for comments and for lines without '='
 };
 
-// What stat tells about the file; any change means it was written since.
-struct FileIdentity {
-    bool present;  // a regular file stands at the path
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    std::timespec modified;
-    std::timespec changed;
-};
-
 struct ProfileFile {
     char* path;
-    FileIdentity identity;
     char* bytes;
     std::uint32_t size;
     SectionRecord* sections;  // every header line, in file order
@@ -311,6 +301,88 @@ template <typename Record>
     return ok;
 }
 
+// One UTF-16 code unit, in the byte order the file's mark gave.
+std::uint32_t UnitAt(const unsigned char* units, std::uint32_t index, bool bigEndian) {
+    const std::uint32_t first = units[2 * std::size_t{index}];
+    const std::uint32_t second = units[2 * std::size_t{index} + 1];
+    return bigEndian ? (first << 8 | second) : (second << 8 | first);
+}
+
+// Writes the code point (at most 0x10FFFF) as UTF-8; the number of bytes, 1 to 4.
+std::uint32_t PutUtf8(std::uint32_t code, char* out) {
+    if (code < 0x80) {
+        out[0] = static_cast<char>(code);
+        return 1;
+    }
+    if (code < 0x800) {
+        out[0] = static_cast<char>(0xC0 | code >> 6);
+        out[1] = static_cast<char>(0x80 | (code & 0x3F));
+        return 2;
+    }
+    if (code < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | code >> 12);
+        out[1] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        out[2] = static_cast<char>(0x80 | (code & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | code >> 18);
+    out[1] = static_cast<char>(0x80 | (code >> 12 & 0x3F));
+    out[2] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    out[3] = static_cast<char>(0x80 | (code & 0x3F));
+    return 4;
+}
+
+bool IsHighSurrogate(std::uint32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(std::uint32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The text behind a UTF-16 mark becomes UTF-8, so that from here on the file
+// is read, cut and counted exactly as one saved as UTF-8. A surrogate without
+// its partner becomes U+FFFD; an odd last byte is dropped.
+[[nodiscard]] bool DecodeUtf16(ProfileFile* file, bool bigEndian) {
+    const std::uint32_t units = (file->size - 2) / 2;
+    // A unit gives at most 3 bytes; a pair of them 4.
+    const std::uint64_t most = std::uint64_t{units} * 3;
+    if (most > kMaxFileSize) return false;
+    char* text = static_cast<char*>(std::malloc(most > 0 ? static_cast<std::size_t>(most) : 1));
+    if (text == nullptr) return false;
+    const auto* in = reinterpret_cast<const unsigned char*>(file->bytes + 2);
+    std::uint32_t length = 0;
+    for (std::uint32_t i = 0; i < units; ++i) {
+        std::uint32_t code = UnitAt(in, i, bigEndian);
+        if (IsHighSurrogate(code) && i + 1 < units &&
+            IsLowSurrogate(UnitAt(in, i + 1, bigEndian))) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (UnitAt(in, i + 1, bigEndian) - 0xDC00);
+            ++i;
+        } else if (IsHighSurrogate(code) || IsLowSurrogate(code)) {
+            code = 0xFFFD;
+        }
+        length += PutUtf8(code, text + length);
+    }
+    std::free(file->bytes);
+    file->bytes = text;
+    file->size = length;
+    return true;
+}
+
+// Only a mark at the very start counts: a UTF-8 one is dropped, a UTF-16 one
+// has the text decoded. Without a mark the bytes are read as they stand, with
+// no guess at their encoding.
+[[nodiscard]] bool ApplyByteOrderMark(ProfileFile* file) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file->bytes);
+    if (file->size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+        file->size -= 3;
+        std::memmove(file->bytes, file->bytes + 3, file->size);
+        return true;
+    }
+    if (file->size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return DecodeUtf16(file, false);
+    if (file->size >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return DecodeUtf16(file, true);
+    return true;
+}
+
 void ReleaseContent(ProfileFile* file) {
     std::free(file->bytes);
     std::free(file->sections);
@@ -318,55 +390,24 @@ void ReleaseContent(ProfileFile* file) {
     std::free(file->sectionSlots);
     std::free(file->keySlots);
     char* path = file->path;
-    const FileIdentity identity = file->identity;
     *file = ProfileFile{};
     file->path = path;
-    file->identity = identity;
 }
 
-bool SameTime(const std::timespec& first, const std::timespec& second) {
-    return first.tv_sec == second.tv_sec && first.tv_nsec == second.tv_nsec;
-}
-
-bool SameIdentity(const FileIdentity* first, const FileIdentity* second) {
-    if (first->present != second->present) return false;
-    return !first->present ||
-           (first->device == second->device && first->inode == second->inode &&
-            first->size == second->size && SameTime(first->modified, second->modified) &&
-            SameTime(first->changed, second->changed));
-}
-
-FileIdentity IdentityOf(const char* path) {
-    FileIdentity identity{};
-    struct stat info {};
-    if (::stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return identity;
-    identity.present = true;
-    identity.device = info.st_dev;
-    identity.inode = info.st_ino;
-    identity.size = info.st_size;
-    identity.modified = info.st_mtim;
-    identity.changed = info.st_ctim;
-    return identity;
-}
-
-// The parsed file at path, read again only when another path is asked for or
-// the file has been written since. A file that cannot be read answers as an
-// empty one.
+// The parsed file at path. The file is read at the first question about its
+// path and never again: a change to it is not looked for, since a run reads
+// its data file once. Another path replaces it. A file that cannot be read
+// answers as an empty one.
 const ProfileFile* LoadFile(const char* path) {
     if (path == nullptr) return &kNoFile;
-    const FileIdentity identity = IdentityOf(path);
-    if (cache.path != nullptr && std::strcmp(cache.path, path) == 0 &&
-        SameIdentity(&cache.identity, &identity))
-        return &cache;
-    ReleaseContent(&cache);
-    std::free(cache.path);
+    if (cache.path != nullptr && std::strcmp(cache.path, path) == 0) return &cache;
+    ForgetProfileFile();
     const std::size_t length = std::strlen(path);
     cache.path = static_cast<char*>(std::malloc(length + 1));
     if (cache.path == nullptr) return &kNoFile;
     std::memcpy(cache.path, path, length + 1);
-    cache.identity = identity;
-    if (identity.present &&
-        !(ReadWholeFile(path, &cache) && ParseLines(&cache) && BuildIndex(&cache)))
+    if (!(ReadWholeFile(path, &cache) && ApplyByteOrderMark(&cache) && ParseLines(&cache) &&
+          BuildIndex(&cache)))
         ReleaseContent(&cache);
     return &cache;
 }
@@ -462,6 +503,12 @@ std::uint32_t StoreSectionNames(const ProfileFile* file, char* buffer, std::uint
 }
 
 }  // namespace
+
+void ForgetProfileFile() {
+    ReleaseContent(&cache);
+    std::free(cache.path);
+    cache.path = nullptr;
+}
 
 std::uint32_t ReadProfileString(const char* section, const char* key, const char* defaultText,
                                 char* buffer, std::uint32_t capacity, const char* path) {

@@ -29,6 +29,8 @@ std::uint32_t AnswerWithoutFile(const char* section, const char* key, const char
 
 }  // namespace
 
+void ForgetProfileFile() {}
+
 std::uint32_t ReadProfileString(const char* section, const char* key, const char* defaultText,
                                 char* buffer, std::uint32_t capacity, const char* path) {
     if (buffer == nullptr || capacity == 0) return 0;

@@ -48,5 +48,6 @@ void ReportYearRangeError(const RunContext* run, std::int32_t startYear, std::in
 void ReportCannotOpenFile(const RunContext* run, const char* path);
 void ReportCannotWriteFile(const RunContext* run, const char* path);
 void ReportDuplicateVariable(const RunContext* run, const char* newName, const char* storedName);
+void ReportDuplicateAnniversary(const RunContext* run, const char* newName, const char* storedName);
 
 }  // namespace tamlo

@@ -164,4 +164,11 @@ void ReportDuplicateVariable(const RunContext* run, const char* newName, const c
     ReportError(run, errorText);
 }
 
+void ReportDuplicateAnniversary(const RunContext* run, const char* newName,
+                                const char* storedName) {
+    platform::FormatText(errorText, sizeof errorText, "Duplicate anniversary: '%s' and '%s'",
+                         newName ? newName : "", storedName ? storedName : "");
+    ReportError(run, errorText);
+}
+
 }  // namespace tamlo

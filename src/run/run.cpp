@@ -4,6 +4,7 @@
 #include "calendar/entry_dates.h"
 #include "cli/cli.h"
 #include "datafile/datafile.h"
+#include "datafile/profile_reader.h"
 #include "platform/platform.h"
 #include "run/messages.h"
 #include "run/walk.h"
@@ -68,6 +69,7 @@ int RunProgramWith(int argc, char** argv, WalkMode mode) {
     runContext.reportOutput = platform::kInvalidHandle;
     textTables = TextTables{};
     entryTable = EntryTable{};
+    ForgetProfileFile();
 
     int status = RunStages(argc, argv, mode, &runContext, &textTables, &entryTable);
     const bool reportOnConsole = runContext.reportOutput == platform::kInvalidHandle;

@@ -18,6 +18,8 @@
 namespace {
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
+using tamlo::ForgetProfileFile;
 using tamlo::ReadProfileString;
 
 // Windows builds ask the system's reader, GetPrivateProfileStringA (under
@@ -148,6 +150,19 @@ struct ListQuery {
     std::string list;  // through the final NUL
 };
 
+// The text as UTF-16 behind its byte order mark, one code unit after the
+// other, so that a surrogate can also stand alone.
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
 struct IniCase {
     const char* rule;
     std::string text;
@@ -167,15 +182,34 @@ const SystemAnswer kSystemAnswers[] = {
     // Lines before the first header form a section with the empty name.
     {"lines before the first header belong to no section", "", "Jan", "leaked"},
     {"lines before the first header belong to no section", "", nullptr, "Jan\0\0"s},
-    {"section names: trimmed, inner blanks count, any letter case", "Headers and Footers",
-     nullptr, kMissingList},
+    {"section names: trimmed, inner blanks count, any letter case", "Headers and Footers", nullptr,
+     kMissingList},
     {"a header's name runs to its last ']'; the rest of the line is dropped", "Sec", nullptr,
      kMissingList},
     // Trimmed before the NUL cuts the value.
     {"a NUL ends the name or value it stands in; the next lines are read", "S", "d", "x "},
-    // The mark is skipped and the file read as UTF-8.
-    {"a byte order mark is part of the first line", "Variables", "v", "1"},
-    {"a byte order mark is part of the first line", "Variables", nullptr, "v\0\0"s},
+    {"the bytes of a mark anywhere but at the start are ordinary", "T", nullptr, kMissingList},
+    // The system decodes a marked file and gives its text in the ANSI code
+    // page (1252 here): a character outside it, or a surrogate standing
+    // alone, becomes '?', and a name given in UTF-8 is not found.
+    {"after a UTF-8 mark, text beyond ASCII passes unchanged", "Months and Weekdays", "Mar",
+     "M\xE4rz"},
+    {"UTF-16, little endian, reads as its UTF-8 twin", "Anniversaries", "New Year",
+     "F: 1 : Jan ;%t% \xE0 l'an\\n"},
+    {"UTF-16, little endian, reads as its UTF-8 twin", "months and weekdays", "Mar", "M\xE4rz"},
+    {"UTF-16, big endian, reads as its UTF-8 twin", "Anniversaries", "New Year",
+     "F: 1 : Jan ;%t% \xE0 l'an\\n"},
+    {"UTF-16, big endian, reads as its UTF-8 twin", "months and weekdays", "Mar", "M\xE4rz"},
+    {"UTF-16 surrogates: a pair is one character, one alone is U+FFFD", "Anniversaries",
+     "Cake \xF0\x9F\x8E\x82", kDefaultStored},
+    {"UTF-16 surrogates: a pair is one character, one alone is U+FFFD", "Anniversaries", nullptr,
+     "Cake ??\0\0"s},
+    {"UTF-16 surrogates: a pair is one character, one alone is U+FFFD", "S", "lone", "a?b"},
+    {"UTF-16 surrogates: a pair is one character, one alone is U+FFFD", "S", "low", "?"},
+    {"UTF-16 surrogates: a pair is one character, one alone is U+FFFD", "S", "reversed", "??"},
+    {"UTF-16 surrogates: a pair is one character, one alone is U+FFFD", "S", "last", "?"},
+    // The system keeps an odd last byte as a character of its own.
+    {"UTF-16 of an odd length: the last byte is dropped", "S", "v", "abc"},
 };
 
 std::string Expected(std::string_view rule, std::string_view section, const char* key,
@@ -330,10 +364,60 @@ const IniCase kIniCases[] = {
      "[S]\na=before\0after\nb\0c=2\nd= x \0 y\n\0lost=1\nnext=ok\n"s,
      {{"S", "a", "before"}, {"S", "b", "2"}, {"S", "d", "x"}, {"S", "next", "ok"}},
      {{"S", "a\0b\0d\0\0next\0\0"s}}},
-    {"a byte order mark is part of the first line",
-     "\xEF\xBB\xBF[Variables]\nv=1\n[Other]\no=2\n"s,
-     {{"Variables", "v", nullptr}, {"Other", "o", "2"}},
-     {{"Variables", "\0"s}, {"Other", "o\0\0"s}}},
+    {"a UTF-8 byte order mark at the start is skipped",
+     "\xEF\xBB\xBF[Anniversaries]\r\nNew Year=F: 1 : Jan ;%t%\\n\r\n[Other]\r\no=2\r\n"s,
+     {{"Anniversaries", "New Year", "F: 1 : Jan ;%t%\\n"}, {"Other", "o", "2"}},
+     {{"Anniversaries", "New Year\0\0"s}}},
+    {"after a UTF-8 mark, text beyond ASCII passes unchanged",
+     "\xEF\xBB\xBF[Months and Weekdays]\nMar=M\xC3\xA4rz\nWen=Mittwoch\n"s,
+     {{"Months and Weekdays", "Mar", "M\xC3\xA4rz"}, {"Months and Weekdays", "Wen", "Mittwoch"}},
+     {{"Months and Weekdays", "Mar\0Wen\0\0"s}}},
+    {"the bytes of a mark anywhere but at the start are ordinary",
+     "\n\xEF\xBB\xBF[T]\nt=1\n[S]\n\xEF\xBB\xBFk=1\nv=a\xEF\xBB\xBF\n\xEF\xBB\xBF[U]\nu=2\n"s,
+     {{"T", "t", nullptr},
+      {"S", "\xEF\xBB\xBFk", "1"},
+      {"S", "k", nullptr},
+      {"S", "v", "a\xEF\xBB\xBF"},
+      {"S", "u", "2"},
+      {"U", "u", nullptr}},
+     {{"S", "\xEF\xBB\xBFk\0v\0u\0\0"s}, {"T", "\0"s}}},
+    {"UTF-16, little endian, reads as its UTF-8 twin",
+     Utf16(u"[Anniversaries]\r\nNew Year=F: 1 : Jan ;%t% \u00E0 l'an\\n\r\n"
+           u"[Months and Weekdays]\r\nMar=M\u00E4rz\r\n  Wen = \"Mittwoch \" \r\n",
+           false),
+     {{"Anniversaries", "New Year", "F: 1 : Jan ;%t% \xC3\xA0 l'an\\n"},
+      {"months and weekdays", "Mar", "M\xC3\xA4rz"},
+      {"Months and Weekdays", "Wen", "Mittwoch "}},
+     {{"Anniversaries", "New Year\0\0"s}, {"Months and Weekdays", "Mar\0Wen\0\0"s}}},
+    {"UTF-16, big endian, reads as its UTF-8 twin",
+     Utf16(u"[Anniversaries]\r\nNew Year=F: 1 : Jan ;%t% \u00E0 l'an\\n\r\n"
+           u"[Months and Weekdays]\r\nMar=M\u00E4rz\r\n  Wen = \"Mittwoch \" \r\n",
+           true),
+     {{"Anniversaries", "New Year", "F: 1 : Jan ;%t% \xC3\xA0 l'an\\n"},
+      {"months and weekdays", "Mar", "M\xC3\xA4rz"},
+      {"Months and Weekdays", "Wen", "Mittwoch "}},
+     {{"Anniversaries", "New Year\0\0"s}, {"Months and Weekdays", "Mar\0Wen\0\0"s}}},
+    {"UTF-16 surrogates: a pair is one character, one alone is U+FFFD",
+     Utf16(u"[Anniversaries]\nCake \U0001F382=F: 1 : Jan ;\U0001F382 %t%\n[S]\nlone=a"
+           u"\xD800"
+           u"b\nlow=\xDC00\nreversed=\xDC00\xD800\nlast=\xD83C",
+           false),
+     {{"Anniversaries", "Cake \xF0\x9F\x8E\x82", "F: 1 : Jan ;\xF0\x9F\x8E\x82 %t%"},
+      {"S", "lone",
+       "a\xEF\xBF\xBD"
+       "b"},
+      {"S", "low", "\xEF\xBF\xBD"},
+      {"S", "reversed", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"S", "last", "\xEF\xBF\xBD"}},
+     {{"Anniversaries", "Cake \xF0\x9F\x8E\x82\0\0"s}}},
+    {"UTF-16 of an odd length: the last byte is dropped",
+     Utf16(u"[S]\nv=ab", true) + "c",
+     {{"S", "v", "ab"}},
+     {{"S", "v\0\0"s}}},
+    {"UTF-16 holding a NUL: it ends its value as in a UTF-8 file",
+     Utf16(u"[S]\na=before\0after\nb=2"sv, false),
+     {{"S", "a", "before"}, {"S", "b", "2"}},
+     {{"S", "a\0b\0\0"s}}},
 };
 
 TEST_F(ProfileReader, ReadsEveryLineByItsRule) {
@@ -592,7 +676,7 @@ TEST_F(ProfileReader, FilesThatCannotBeReadLookEmpty) {
     std::filesystem::permissions(unreadable, std::filesystem::perms::owner_all);
 }
 
-TEST_F(ProfileReader, AnotherPathOrARewrittenFileIsReadAgain) {
+TEST_F(ProfileReader, APathIsReadOnceUntilItIsForgotten) {
     const std::string first = WriteFile("[S]\nk=first\n");
     const std::string second = WriteFile("[S]\nk=second\nj=2\n");
     EXPECT_EQ(Lookup(first, "S", "k"), "first");
@@ -601,11 +685,73 @@ TEST_F(ProfileReader, AnotherPathOrARewrittenFileIsReadAgain) {
     EXPECT_EQ(Lookup(first, "S", "k"), "first");
     ExpectList(ReadList(first, "S"), "k\0\0"s);
 
+    // The file read last is not looked at again, rewritten or removed; the
+    // system's reader looks at the file on every call.
     WriteFileAt(first, "[S]\nk=rewritten, and longer\n");
+    if (!kSystemReader) {
+        EXPECT_EQ(Lookup(first, "S", "k"), "first");
+    }
+    ForgetProfileFile();
     EXPECT_EQ(Lookup(first, "S", "k"), "rewritten, and longer");
     std::filesystem::remove(first);
+    if (!kSystemReader) {
+        EXPECT_EQ(Lookup(first, "S", "k"), "rewritten, and longer");
+    }
+    ForgetProfileFile();
     EXPECT_EQ(Lookup(first, "S", "k"), kDefaultStored);
     EXPECT_EQ(Lookup(second, "S", "j"), "2");
+}
+
+TEST_F(ProfileReader, CutsCountTheBytesOfTheDecodedText) {
+    const std::u16string umlauts(25, u'\u00E4');   // 50 bytes in UTF-8
+    const std::u16string accents(130, u'\u00E9');  // 260 bytes in UTF-8
+    const std::u16string text = u"[Months and Weekdays]\nMon=" + umlauts +
+                                u"\n[Headers and Footers]\nH1=" + std::u16string(300, u'h') +
+                                u"\nH2=" + accents + u"\nF1=x" + accents + u"\n";
+    std::string twin = "[Months and Weekdays]\nMon=";
+    for (int i = 0; i < 25; ++i) twin += "\xC3\xA4";
+    twin += "\n[Headers and Footers]\nH1=" + std::string(300, 'h') + "\nH2=";
+    for (int i = 0; i < 130; ++i) twin += "\xC3\xA9";
+    twin += "\nF1=x";
+    for (int i = 0; i < 130; ++i) twin += "\xC3\xA9";
+    twin += "\n";
+    // Cut at 39 and 259 bytes, which splits a character in two: the rule of
+    // a file that was UTF-8 from the start (and, without a mark, of the
+    // system too). The system cuts the UTF-16 text after converting it to
+    // the ANSI code page, a byte a character.
+    std::string mon, h2, f1 = "x";
+    for (int i = 0; i < 19; ++i) mon += "\xC3\xA4";
+    mon += "\xC3";
+    for (int i = 0; i < 129; ++i) h2 += "\xC3\xA9";
+    h2 += "\xC3";
+    for (int i = 0; i < 129; ++i) f1 += "\xC3\xA9";
+    const std::string ansiMon(25, '\xE4');
+    const std::string ansiH2(130, '\xE9');
+    const std::string ansiF1 = "x" + ansiH2;
+    const struct {
+        std::string path;
+        bool converted;  // by the system, to the ANSI code page
+    } kFiles[] = {{WriteFile(twin), false},
+                  {WriteFile(Utf16(text, false)), kSystemReader},
+                  {WriteFile(Utf16(text, true)), kSystemReader}};
+    for (const auto& file : kFiles) {
+        SCOPED_TRACE(file.path);
+        EXPECT_EQ(Lookup(file.path, "Months and Weekdays", "Mon", 40),
+                  file.converted ? ansiMon : mon);
+        EXPECT_EQ(Lookup(file.path, "Headers and Footers", "H1"), std::string(259, 'h'));
+        EXPECT_EQ(Lookup(file.path, "Headers and Footers", "H2"), file.converted ? ansiH2 : h2);
+        EXPECT_EQ(Lookup(file.path, "Headers and Footers", "F1"), file.converted ? ansiF1 : f1);
+    }
+}
+
+TEST_F(ProfileReader, AMarkAloneIsAnEmptyFile) {
+    for (const std::string& mark : {"\xEF\xBB\xBF"s, "\xFF\xFE"s, "\xFE\xFF"s, "\xFF\xFE\x41"s}) {
+        SCOPED_TRACE(::testing::PrintToString(mark));
+        const std::string path = WriteFile(mark);
+        EXPECT_EQ(Lookup(path, "S", "k"), kDefaultStored);
+        ExpectList(ReadList(path, "S"), kMissingList);
+        ExpectList(ReadList(path, nullptr), "\0"s);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "datafile/datafile.h"
+#include "datafile/profile_reader.h"
 #include "datafile/records.h"
 #include "run/context.h"
 #include "support/capture.h"
@@ -28,10 +29,12 @@ protected:
         tables = TextTables{};
         entries = EntryTable{};
     }
-    // Writes the data file and points the run at it.
+    // Writes the data file and points the run at it. The path stays the same,
+    // so the reader must drop what it read from it before.
     void Use(const std::string& contents) {
         const std::string path = folder_.File("data.ini");
         WriteBytes(path, contents);
+        ForgetProfileFile();
         CopyBounded(run.dataFilePath, path.c_str(), kTextSize);
     }
     TempFolder folder_;
@@ -108,6 +111,8 @@ TEST_F(Sections, NineHundredNinetyNineEntriesFitAndTheThousandthFails) {
     } const kCases[] = {
         {"last=F: 1 : Jan ;x\n", "Too much anniversary entries found"},
         {"last=\n", "Entry name to long or entry empty: 'last'"},
+        // A repeated key is a fault of the key, found before the limit.
+        {"E5=F: 1 : Jan ;x\n", "Duplicate anniversary: 'E5' and 'e5'"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.thousandth);
@@ -135,6 +140,13 @@ TEST_F(Sections, AnniversaryFailuresStopAtTheirKey) {
          "\nERROR: Entry name to long or entry empty: 'Birthday'\n", 0},
         {"[Anniversaries]\nNew Year=F: 1 : Jan ;x\nBirthday=F: 30 Feb ; text\nz=bad\n",
          "\nERROR: Missing 2. seperator for Birthday: ':'\n", 1},
+        // The later key as written, then the earlier one; the later key's
+        // lookup gives the earlier value, so only the name shows the fault.
+        {"[Anniversaries]\nBirthday=F: 1 : Jan ;a\nOther=F: 2 : Jan ;b\nBIRTHDAY=F: 3 : Jan ;c\n"
+         "z=bad\n",
+         "\nERROR: Duplicate anniversary: 'BIRTHDAY' and 'Birthday'\n", 2},
+        {"[Anniversaries]\nA b=F: 1 : Jan ;a\na B=F: 1 : Jan ;a\n",
+         "\nERROR: Duplicate anniversary: 'a B' and 'A b'\n", 1},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.file);
@@ -145,6 +157,26 @@ TEST_F(Sections, AnniversaryFailuresStopAtTheirKey) {
         EXPECT_EQ(console.Text(), Crlf(c.console));
         EXPECT_EQ(entries.count, c.count);
     }
+}
+
+TEST_F(Sections, NamesThatDifferOnlyBeyondAsciiAreNoDuplicateHere) {
+    // "\xC4" and "\xE4" are one letter in two cases in the ANSI code page.
+    // This reader matches keys by ASCII letter case only, so each key finds
+    // its own value; the system's reader on Windows takes them as one key,
+    // and lstrcmpiA there calls them equal.
+    Use("[Anniversaries]\n\xC4pfel=F: 1 : Jan ;a\n\xE4pfel=F: 2 : Jan ;b\n");
+    ConsoleCapture console(&run);
+    const bool ok = ReadAnniversaries(&run, &entries);
+    if (TAMLO_SYSTEM_PROFILE_READER != 0) {
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(console.Text(),
+                  Crlf("\nERROR: Duplicate anniversary: '\xE4pfel' and '\xC4pfel'\n"));
+        return;
+    }
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(entries.count, 2);
+    EXPECT_EQ(entries.entries[1].day, 2);
+    EXPECT_STREQ(entries.entries[1].text, "b");
 }
 
 TEST_F(Sections, MissingDataFileGivesDefaultsThenNoEntries) {

@@ -4,7 +4,10 @@
 Console text is written with LF in the description and stored with CR LF,
 since every console line ends that way; report text is stored as given.
 Usage: new_case.py NAME  (reads a Python dict literal from standard input
-with the keys data, args, status, console and optionally report)."""
+with the keys data, args, status, console and optionally report and
+encoding). The data file is written byte for byte (latin-1) unless encoding
+says "utf-8-sig" (UTF-8 behind a byte order mark) or "utf-16-le" or
+"utf-16-be" (UTF-16 behind a byte order mark)."""
 import ast
 import os
 import sys
@@ -16,13 +19,16 @@ folder = os.path.join(here, "cases", name)
 os.makedirs(folder, exist_ok=True)
 
 
-def write(file_name, text):
+MARKS = {"utf-8-sig": b"", "utf-16-le": b"\xff\xfe", "utf-16-be": b"\xfe\xff"}
+
+
+def write(file_name, text, encoding="latin-1"):
     with open(os.path.join(folder, file_name), "wb") as out:
-        out.write(text.encode("latin-1"))
+        out.write(MARKS.get(encoding, b"") + text.encode(encoding))
 
 
 if "data" in case:
-    write("data.ini", case["data"])
+    write("data.ini", case["data"], case.get("encoding", "latin-1"))
 if case.get("args"):
     write("args.txt", "".join(a + "\n" for a in case["args"]))
 write("status.expected", "%d\n" % case["status"])
