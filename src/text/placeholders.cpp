@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "calendar/calendar.h"
 #include "platform/platform.h"
@@ -82,25 +83,28 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
 
 void ReplaceAll(char* text, const char* pattern, const char* replacement, std::uint32_t size) {
     if (text == nullptr || pattern == nullptr || replacement == nullptr || *pattern == '\0') return;
-    const std::int64_t patternLength = platform::lstrlenA(pattern);
-    const std::int64_t replacementLength = platform::lstrlenA(replacement);
+    const std::size_t patternLength = std::strlen(pattern);
+    const std::size_t replacementLength = std::strlen(replacement);
+    const auto limit = static_cast<std::size_t>(kLineLimit);
 
-    char result[kTextSize] = "";
-    std::int64_t resultLength = 0;  // at most 259
+    char result[kTextSize];
+    std::size_t resultLength = 0;  // at most 259
     const char* rest = text;
-    for (const char* found = FindText(rest, pattern); found != nullptr;
-         found = FindText(rest, pattern)) {
-        const std::int64_t pieceLength = found - rest;
+    for (const char* found = std::strstr(rest, pattern); found != nullptr;
+         found = std::strstr(rest, pattern)) {
+        const auto pieceLength = static_cast<std::size_t>(found - rest);
         // One occurrence that does not fit leaves all of them unreplaced.
-        if (resultLength + pieceLength + replacementLength > kLineLimit) return;
-        // The capacity ends the copy right before the occurrence.
-        AppendBounded(result, rest, static_cast<std::uint32_t>(resultLength + pieceLength + 1));
-        AppendBounded(result, replacement, kTextSize);
+        if (resultLength + pieceLength + replacementLength > limit) return;
+        std::memcpy(result + resultLength, rest, pieceLength);
+        std::memcpy(result + resultLength + pieceLength, replacement, replacementLength);
         resultLength += pieceLength + replacementLength;
         // Search on in the input, so a replacement is never searched again.
         rest = found + patternLength;
     }
-    AppendBounded(result, rest, kTextSize);
+    // The text behind the last occurrence is cut to what fits.
+    const std::size_t tail = strnlen(rest, limit - resultLength);
+    std::memcpy(result + resultLength, rest, tail);
+    result[resultLength + tail] = '\0';
     CopyBounded(text, result, size);
 }
 

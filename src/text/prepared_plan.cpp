@@ -155,7 +155,26 @@ std::int32_t FindStarts(const std::uint16_t* symbols, std::int32_t count, std::i
 // Runs the fifteen built-in replacements over symbols in place of numbers and
 // names; false when a line from it could reach the limit or a name could
 // interact with its neighbours.
-bool PlanBuiltins(PreparedTemplate* prepared, const TextTables* tables) {
+// What every template of one table shares about its names, found once.
+struct NameFacts {
+    std::uint8_t monthNameLengths[12];
+    std::uint8_t weekdayNameLengths[7];
+    bool monthNamesInert;
+    bool weekdayNamesInert;
+};
+
+void FindNameFacts(NameFacts* facts, const TextTables* tables) {
+    for (std::int32_t m = 0; m < 12; ++m)
+        facts->monthNameLengths[m] =
+            static_cast<std::uint8_t>(strnlen(tables->monthNames[m], kNameSize));
+    for (std::int32_t w = 0; w < 7; ++w)
+        facts->weekdayNameLengths[w] =
+            static_cast<std::uint8_t>(strnlen(tables->weekdayNames[w], kNameSize));
+    facts->monthNamesInert = NamesAreInert(tables->monthNames, 12);
+    facts->weekdayNamesInert = NamesAreInert(tables->weekdayNames, 7);
+}
+
+bool PlanBuiltins(PreparedTemplate* prepared, const NameFacts* names) {
     std::uint16_t buffers[2][kLineLimit];
     std::int16_t startBuffers[2][kLineLimit];
     std::uint16_t* current = buffers[0];
@@ -177,8 +196,9 @@ bool PlanBuiltins(PreparedTemplate* prepared, const TextTables* tables) {
         for (std::int32_t i = 0; i < startCount && !present; ++i)
             present = MatchesAt(current, count, starts[i], step.pattern);
         if (!present) continue;
-        if ((step.slot == kMl && !NamesAreInert(tables->monthNames, 12)) ||
-            (step.slot == kW && !NamesAreInert(tables->weekdayNames, 7)))
+        // I2
+        if ((step.slot == kMl && !names->monthNamesInert) ||
+            (step.slot == kW && !names->weekdayNamesInert))
             return false;
         // Every symbol stands for a character at least: past the limit the
         // literal stage would refuse or cut. The starts of the symbols copied
@@ -282,6 +302,8 @@ void SubstituteIndexedVariables(char* text, std::uint32_t size, const TextTables
     }
     VariableSet occurring = OccurringVariables(index, text);
     for (std::int32_t pass = 0; pass < count; ++pass) {
+        // No placeholder left: the passes still to come replace nothing.
+        if ((occurring.bits[0] | occurring.bits[1]) == 0) break;
         for (std::int32_t i = HighestAtMost(&occurring, count - 1 - pass); i >= 0;
              i = HighestAtMost(&occurring, i - 1)) {
             const char* value = tables->variables[static_cast<std::size_t>(i)].value;
@@ -292,7 +314,7 @@ void SubstituteIndexedVariables(char* text, std::uint32_t size, const TextTables
 }
 
 void PrepareIndexed(PreparedTemplate* prepared, const char* text, const TextTables* tables,
-                    const char* title, const VariableIndex* index) {
+                    const char* title, const VariableIndex* index, const NameFacts* names) {
     std::memset(prepared, 0, sizeof *prepared);
     prepared->title = title;
     prepared->fixedWeekday = 7;
@@ -301,14 +323,11 @@ void PrepareIndexed(PreparedTemplate* prepared, const char* text, const TextTabl
     if (tables == nullptr || title == nullptr) return;
     SubstituteIndexedVariables(prepared->filled, kTextSize, tables, UsableVariableCount(tables),
                                index);
-    prepared->planned = PlanBuiltins(prepared, tables);
+    prepared->planned = PlanBuiltins(prepared, names);
     if (!prepared->planned) return;
-    for (std::int32_t m = 0; m < 12; ++m)
-        prepared->monthNameLengths[m] =
-            static_cast<std::uint8_t>(strnlen(tables->monthNames[m], kNameSize));
-    for (std::int32_t w = 0; w < 7; ++w)
-        prepared->weekdayNameLengths[w] =
-            static_cast<std::uint8_t>(strnlen(tables->weekdayNames[w], kNameSize));
+    std::memcpy(prepared->monthNameLengths, names->monthNameLengths, sizeof names->monthNameLengths);
+    std::memcpy(prepared->weekdayNameLengths, names->weekdayNameLengths,
+                sizeof names->weekdayNameLengths);
     std::int32_t longest = prepared->fixedLength;
     for (std::int32_t kind = 0; kind < kSlotKinds; ++kind)
         longest += prepared->kindCounts[kind] * LongestValue(kind, prepared);
@@ -382,10 +401,13 @@ void PrepareTemplates(PreparedTemplate* prepared, const char* const* texts,
     if (prepared == nullptr || texts == nullptr || titles == nullptr) return;
     // The index lives only while the templates are made ready.
     VariableIndex index{};
+    NameFacts names{};
     const bool indexed =
         tables != nullptr && BuildVariableIndex(&index, tables, UsableVariableCount(tables));
+    if (tables != nullptr) FindNameFacts(&names, tables);
     for (std::int32_t i = 0; i < count; ++i)
-        PrepareIndexed(&prepared[i], texts[i], tables, titles[i], indexed ? &index : nullptr);
+        PrepareIndexed(&prepared[i], texts[i], tables, titles[i], indexed ? &index : nullptr,
+                       &names);
 }
 
 void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTables* tables,
