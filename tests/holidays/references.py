@@ -1,0 +1,360 @@
+"""The name table between the holiday files and workalendar, and the rules
+of comparison.
+
+Each country names its workalendar calendar, the years checked and, for every
+entry title of its file, how the dates are known in each year:
+
+- a plain label: the reference's holiday of that label, in every year;
+- Ref(label, hand, hand_years, why): the reference where it is right, and the
+  hand-computed rule in hand_years (where the reference is wrong) and outside
+  the years the reference can compute at all;
+- Hand(rule, why): the reference lacks the holiday; the rule alone.
+
+left_out names every holiday of the reference that the file does not list,
+with the reason; wrong_in_file names the years in which the file is known to
+be wrong for a title (a one-year move by decree, say), which are not compared.
+"""
+import calendar as month_tables
+import importlib
+import re
+from dataclasses import dataclass, field
+from datetime import date, timedelta
+
+from dateutil.easter import easter as easter_sunday
+
+WEEKDAYS = {"Mon": 0, "Tue": 1, "Wed": 2, "Thu": 3, "Fri": 4, "Sat": 5, "Sun": 6}
+
+
+@dataclass(frozen=True)
+class Years:
+    first: int = 1583
+    last: int = 65535
+
+    def __contains__(self, year):
+        return self.first <= year <= self.last
+
+
+def years(first=None, last=None):
+    return Years(first or 1583, last or 65535)
+
+
+def only(*listed):
+    return _Only(frozenset(listed))
+
+
+@dataclass(frozen=True)
+class _Only:
+    listed: frozenset
+
+    def __contains__(self, year):
+        return year in self.listed
+
+
+class Rule:
+    """Hand-computed dates: a function of the year, limited to some years."""
+
+    def __init__(self, compute, first=None, last=None):
+        self.compute = compute
+        self.span = years(first, last)
+
+    def dates(self, year):
+        return set(self.compute(year)) if year in self.span else set()
+
+    def __or__(self, other):
+        return Rule(lambda year: self.dates(year) | other.dates(year))
+
+
+def fixed(month, day, first=None, last=None):
+    return Rule(lambda year: {date(year, month, day)}, first, last)
+
+
+def nth(ordinal, weekday, month, first=None, last=None):
+    """The first to fourth ("1".."4") or the last ("L") weekday of a month."""
+    def compute(year):
+        days = [week[WEEKDAYS[weekday]] for week in
+                month_tables.Calendar().monthdatescalendar(year, month)]
+        days = [d for d in days if d.month == month]
+        return {days[-1] if ordinal == "L" else days[int(ordinal) - 1]}
+    return Rule(compute, first, last)
+
+
+def easter(offset, first=None, last=None):
+    return Rule(lambda year: {easter_sunday(year) + timedelta(days=offset)}, first, last)
+
+
+def on(*iso_dates):
+    """Single days, such as holidays of one year."""
+    listed = [date.fromisoformat(text) for text in iso_dates]
+    return Rule(lambda year: {d for d in listed if d.year == year})
+
+
+NEVER = Rule(lambda year: set())
+
+
+@dataclass
+class Ref:
+    label: str
+    hand: Rule = None
+    hand_years: object = None
+    why: str = ""
+
+
+@dataclass
+class Hand:
+    rule: Rule
+    why: str
+
+
+@dataclass
+class LeftOut:
+    why: str
+    label: str = None
+    pattern: str = None
+
+    def covers(self, label):
+        if self.label is not None:
+            return label == self.label
+        return re.fullmatch(self.pattern, label) is not None
+
+
+@dataclass
+class Country:
+    calendar: str
+    first: int
+    last: int
+    holidays: dict
+    left_out: list = field(default_factory=list)
+    wrong_in_file: dict = field(default_factory=dict)
+    # The years the reference can compute; outside them every title needs a rule.
+    reference_years: Years = None
+
+    def can_refer(self, year):
+        return self.reference_years is None or year in self.reference_years
+
+
+def spec_of(entry):
+    return Ref(entry) if isinstance(entry, str) else entry
+
+
+def calendar_of(country):
+    module, _, name = country.calendar.rpartition(".")
+    return getattr(importlib.import_module("workalendar." + module), name)()
+
+
+def reference_days(country, calendar, year):
+    return calendar.holidays(year) if country.can_refer(year) else []
+
+
+def table_problems(country):
+    """Faults of the table itself, so that no comparison rests on one."""
+    problems = []
+    labels = {}
+    for title, entry in country.holidays.items():
+        spec = spec_of(entry)
+        if isinstance(spec, Ref):
+            labels.setdefault(spec.label, []).append(title)
+            if (spec.hand is not None or spec.hand_years is not None) and not spec.why:
+                problems.append(f"table: '{title}' has hand-computed dates without a reason")
+            if spec.hand_years is not None and spec.hand is None:
+                problems.append(f"table: '{title}' has hand years without a rule")
+            if country.reference_years is not None and spec.hand is None:
+                problems.append(f"table: '{title}' needs a rule outside the reference's years")
+        elif not spec.why:
+            problems.append(f"table: '{title}' is checked by hand without a reason")
+    for label, titles in labels.items():
+        if len(titles) > 1:
+            for title in titles:
+                spec = spec_of(country.holidays[title])
+                if spec.hand_years is not None or title in country.wrong_in_file:
+                    problems.append(f"table: '{title}' shares the label '{label}' and "
+                                    f"cannot have years of its own")
+    for title, (_, why) in country.wrong_in_file.items():
+        if title not in country.holidays or not why:
+            problems.append(f"table: wrong_in_file '{title}' needs a listed title and a reason")
+    for left in country.left_out:
+        if not left.why:
+            problems.append(f"table: left out '{left.label or left.pattern}' without a reason")
+    return problems
+
+
+def compare_year(country, year, listed, reference):
+    """The differences of one year: listed is {title: dates}, reference the
+    reference's (date, label) pairs."""
+    problems = []
+    by_label = {}
+    for day, label in reference:
+        by_label.setdefault(label, set()).add(day)
+    referred = {}   # label: titles compared with it this year
+    settled = set()  # labels the reference has wrong this year, or that are not compared
+    for title, entry in country.holidays.items():
+        spec = spec_of(entry)
+        have = listed.get(title, set())
+        wrong = country.wrong_in_file.get(title)
+        label = spec.label if isinstance(spec, Ref) else None
+        if wrong is not None and year in wrong[0]:
+            if label:
+                settled.add(label)
+            continue
+        if label and country.can_refer(year) and \
+                (spec.hand_years is None or year not in spec.hand_years):
+            referred.setdefault(label, []).append(title)
+            continue
+        if label:
+            settled.add(label)
+        rule = spec.rule if isinstance(spec, Hand) else spec.hand
+        want = rule.dates(year)
+        if have != want:
+            problems.append(f"'{title}': the file has {show(have)}, "
+                            f"the hand-computed rule {show(want)}")
+    for label, titles in referred.items():
+        want = by_label.get(label, set())
+        have = set().union(*(listed.get(title, set()) for title in titles))
+        if have != want:
+            names = " + ".join(f"'{title}'" for title in titles)
+            problems.append(f"{names}: the file has {show(have)}, "
+                            f"the reference's '{label}' {show(want)}")
+    for title in listed:
+        if title not in country.holidays:
+            problems.append(f"'{title}' is listed but not in the reference table")
+    for label, days in sorted(by_label.items(), key=lambda item: min(item[1])):
+        if label in referred or label in settled:
+            continue
+        if any(left.covers(label) for left in country.left_out):
+            continue
+        problems.append(f"the reference has '{label}' on {show(days)}, which the file "
+                        f"neither lists nor leaves out")
+    return problems
+
+
+def show(days):
+    return ", ".join(sorted(d.isoformat() for d in days)) or "none"
+
+
+# Reasons that recur.
+OBSERVED = "a day off when a holiday falls on a weekend: not an entry of its own"
+NOT_A_HOLIDAY = "a customary day off, not a public holiday by law"
+
+
+COUNTRIES = {
+    "de": Country(
+        "europe.Germany", 1950, 2100,
+        {
+            "Neujahr (New Year's Day)": "New year",
+            "Karfreitag (Good Friday)": "Good Friday",
+            "Ostermontag (Easter Monday)": "Easter Monday",
+            "Tag der Arbeit (Labour Day)": "Labour Day",
+            "Christi Himmelfahrt (Ascension Day)": "Ascension Thursday",
+            "Pfingstmontag (Whit Monday)": "Whit Monday",
+            "17. Juni (Day of German Unity)": Hand(
+                fixed(6, 17, 1954, 1990),
+                "the reference lacks the national day of 1954-1990"),
+            "Tag der Deutschen Einheit": Ref(
+                "Day of German Unity", fixed(10, 3, 1990), years(last=1989),
+                "the reference has 3 October before 1990, when it became the national day"),
+            "Reformationstag (Reformation Day)": "Reformation Day",
+            "Erster Weihnachtstag (Christmas Day)": "Christmas Day",
+            "Zweiter Weihnachtstag (Boxing Day)": "Second Christmas Day",
+        }),
+    "at": Country(
+        "europe.Austria", 1950, 2100,
+        {
+            "Neujahr (New Year's Day)": "New year",
+            "Heilige Drei Könige (Epiphany)": "Epiphany",
+            "Ostermontag (Easter Monday)": "Easter Monday",
+            "Staatsfeiertag (Labour Day)": "State Holiday",
+            "Christi Himmelfahrt (Ascension Day)": "Ascension Thursday",
+            "Pfingstmontag (Whit Monday)": "Whit Monday",
+            "Fronleichnam (Corpus Christi)": "Corpus Christi",
+            "Mariä Himmelfahrt (Assumption Day)": "Assumption of Mary to Heaven",
+            "Nationalfeiertag (National Day)": Ref(
+                "National Holiday", fixed(10, 26, 1967), years(last=1966),
+                "the reference has 26 October before 1967, the first year off work"),
+            "Allerheiligen (All Saints' Day)": "All Saints Day",
+            "Mariä Empfängnis": Ref(
+                "Immaculate Conception", fixed(12, 8, 1955), years(last=1954),
+                "the reference has 8 December before it was restored in 1955"),
+            "Christtag (Christmas Day)": "Christmas Day",
+            "Stefanitag (St Stephen's Day)": "St. Stephen's Day",
+        }),
+    "ch": Country(
+        "europe.Switzerland", 1950, 2100,
+        {
+            "Neujahrstag (New Year's Day)": "New year",
+            "Karfreitag (Good Friday)": "Good Friday",
+            "Ostermontag (Easter Monday)": "Easter Monday",
+            "Auffahrt (Ascension Day)": "Ascension Thursday",
+            "Pfingstmontag (Whit Monday)": "Whit Monday",
+            "Bundesfeiertag (Swiss National Day)": Ref(
+                "National Holiday", fixed(8, 1, 1994), years(last=1993),
+                "the reference has 1 August before 1994, when it became a federal holiday"),
+            "Weihnachtstag (Christmas Day)": "Christmas Day",
+            "Stephanstag (St Stephen's Day)": "Boxing Day",
+        },
+        [LeftOut("a Sunday; no canton lists it as a holiday of its own", "Easter Sunday"),
+         LeftOut("a Sunday; no canton lists it as a holiday of its own", "Whit Sunday")]),
+    "fr": Country(
+        "europe.France", 1950, 2100,
+        {
+            "Jour de l'an (New Year's Day)": "New year",
+            "Lundi de Pâques (Easter Monday)": "Easter Monday",
+            "Fête du Travail (Labour Day)": "Labour Day",
+            "Victoire 1945 (1953-1958)": Hand(
+                fixed(5, 8, 1953, 1958),
+                "the reference has 8 May in every year; it was a holiday in 1953-1958"),
+            "Victoire 1945 (Victory in Europe Day)": Ref(
+                "Victory in Europe Day", fixed(5, 8, 1982), years(last=1981),
+                "the reference has 8 May before 1982 (a holiday again by the law of 1981)"),
+            "Ascension (Ascension Day)": "Ascension Thursday",
+            "Lundi de Pentecôte (Whit Monday)": "Whit Monday",
+            "Fête nationale (Bastille Day)": "Bastille Day",
+            "Assomption (Assumption Day)": "Assumption of Mary to Heaven",
+            "Toussaint (All Saints' Day)": "All Saints Day",
+            "Armistice 1918 (Armistice Day)": "Armistice Day",
+            "Noël (Christmas Day)": "Christmas Day",
+        }),
+    "be": Country(
+        "europe.Belgium", 1950, 2100,
+        {
+            "Nieuwjaar (New Year's Day)": "New year",
+            "Paasmaandag (Easter Monday)": "Easter Monday",
+            "Dag van de Arbeid (Labour Day)": "Labour Day",
+            "Onze-Lieve-Heer-Hemelvaart": "Ascension Thursday",
+            "Pinkstermaandag (Whit Monday)": "Whit Monday",
+            "Nationale feestdag (National Day)": "National Day",
+            "Onze-Lieve-Vrouw-Hemelvaart": "Assumption of Mary to Heaven",
+            "Allerheiligen (All Saints' Day)": "All Saints Day",
+            "Wapenstilstand (Armistice Day)": "Armistice of 1918",
+            "Kerstmis (Christmas Day)": "Christmas Day",
+        }),
+    "nl": Country(
+        "europe.Netherlands", 1990, 2100,
+        {
+            "Nieuwjaarsdag (New Year's Day)": "New year",
+            "Goede Vrijdag (Good Friday)": "Good Friday",
+            "Eerste Paasdag (Easter Sunday)": "Easter Sunday",
+            "Tweede Paasdag (Easter Monday)": "Easter Monday",
+            "Bevrijdingsdag (Liberation Day)": "Liberation Day",
+            "Hemelvaartsdag (Ascension Day)": "Ascension Thursday",
+            "Eerste Pinksterdag (Whit Sunday)": "Whit Sunday",
+            "Tweede Pinksterdag (Whit Monday)": "Whit Monday",
+            "Eerste Kerstdag (Christmas Day)": "Christmas Day",
+            "Tweede Kerstdag (Boxing Day)": "Boxing Day",
+        },
+        [LeftOut("moved to the Saturday before when it falls on a Sunday: no F, V or E entry", "King's day"),
+         LeftOut("moved to the Saturday before when it falls on a Sunday: no F, V or E entry", "Queen's day")]),
+    "lu": Country(
+        "europe.Luxembourg", 1962, 2100,
+        {
+            "Jour de l'an (New Year's Day)": "New year",
+            "Lundi de Pâques (Easter Monday)": "Easter Monday",
+            "Fête du Travail (Labour Day)": "Labour Day",
+            "Journée de l'Europe (Europe Day)": "Europe Day",
+            "Ascension (Ascension Day)": "Ascension Thursday",
+            "Lundi de Pentecôte (Whit Monday)": "Whit Monday",
+            "Fête nationale (National Day)": "Luxembourg National Holiday",
+            "Assomption (Assumption Day)": "Assumption of Mary to Heaven",
+            "Toussaint (All Saints' Day)": "All Saints Day",
+            "Noël (Christmas Day)": "Christmas Day",
+            "Deuxième jour de Noël (Boxing Day)": "Boxing Day",
+        }),
+}
