@@ -233,6 +233,8 @@ def show(days):
 # Reasons that recur.
 OBSERVED = "a day off when a holiday falls on a weekend: not an entry of its own"
 NOT_A_HOLIDAY = "a customary day off, not a public holiday by law"
+SATURDAY_AFTER = "the Saturday on or after a date: no F, V or E entry"
+SUNDAY_TO_SATURDAY = "moved to the Saturday before when it falls on a Sunday: no F, V or E entry"
 
 
 COUNTRIES = {
@@ -340,8 +342,7 @@ COUNTRIES = {
             "Eerste Kerstdag (Christmas Day)": "Christmas Day",
             "Tweede Kerstdag (Boxing Day)": "Boxing Day",
         },
-        [LeftOut("moved to the Saturday before when it falls on a Sunday: no F, V or E entry", "King's day"),
-         LeftOut("moved to the Saturday before when it falls on a Sunday: no F, V or E entry", "Queen's day")]),
+        [LeftOut(SUNDAY_TO_SATURDAY, "King's day"), LeftOut(SUNDAY_TO_SATURDAY, "Queen's day")]),
     "lu": Country(
         "europe.Luxembourg", 1962, 2100,
         {
@@ -357,4 +358,118 @@ COUNTRIES = {
             "Noël (Christmas Day)": "Christmas Day",
             "Deuxième jour de Noël (Boxing Day)": "Boxing Day",
         }),
+    "pt": Country(
+        "europe.Portugal", 1977, 2100,
+        {
+            "Ano Novo (New Year's Day)": "New year",
+            "Sexta-feira Santa (Good Friday)": "Good Friday",
+            "Páscoa (Easter Sunday)": "Easter Sunday",
+            "Dia da Liberdade (Freedom Day)": "Dia da Liberdade",
+            "Dia do Trabalhador (Labour Day)": "Dia do Trabalhador",
+            "Corpo de Deus (until 2012)": "Corpus Christi",
+            "Corpo de Deus (Corpus Christi)": "Corpus Christi",
+            "Dia de Portugal (Portugal Day)": "Dia de Portugal",
+            "Assunção de Nossa Senhora": "Assunção de Nossa Senhora",
+            "5 de Outubro (until 2012)": "Implantação da República",
+            "Implantação da República": "Implantação da República",
+            "Todos os Santos (until 2012)": "Todos os santos",
+            "Todos os Santos (All Saints' Day)": "Todos os santos",
+            "1 de Dezembro (until 2012)": "Restauração da Independência",
+            "Restauração da Independência": "Restauração da Independência",
+            "Imaculada Conceição": "Imaculada Conceição",
+            "Natal (Christmas Day)": "Christmas Day",
+        }),
+    "pl": Country(
+        "europe.Poland", 1990, 2100,
+        {
+            "Nowy Rok (New Year's Day)": "New year",
+            "Trzech Króli (Epiphany)": Ref(
+                "Trzech Kroli", fixed(1, 6, 2011), years(last=2010),
+                "the reference has Epiphany before 2011, when it became a holiday again"),
+            "Wielkanoc (Easter Sunday)": "Easter Sunday",
+            "Poniedziałek Wielkanocny": "Easter Monday",
+            "Święto Pracy (Labour Day)": "Labour Day",
+            "Święto Konstytucji 3 Maja": "Constitution Day",
+            "Zielone Świątki (Whit Sunday)": "Pentecost Sunday",
+            "Boże Ciało (Corpus Christi)": "Corpus Christi",
+            "Wniebowzięcie NMP (Assumption Day)": "Assumption of Mary to Heaven",
+            "Wszystkich Świętych (All Saints' Day)": "All Saints Day",
+            "Narodowe Święto Niepodległości": "Independence Day",
+            "Wigilia Bożego Narodzenia": Hand(
+                fixed(12, 24, 2025), "the reference lacks Christmas Eve, a holiday since 2025"),
+            "Boże Narodzenie (Christmas Day)": "Christmas Day",
+            "Drugi dzień Bożego Narodzenia": "Boxing Day",
+        }),
+    "cz": Country(
+        "europe.CzechRepublic", 2000, 2100,
+        {
+            "Nový rok (New Year's Day)": "New year",
+            "Velký pátek (Good Friday)": "Good Friday",
+            "Velikonoční pondělí (Easter Monday)": "Easter Monday",
+            "Svátek práce (Labour Day)": "Labour Day",
+            "Den vítězství (Victory Day)": "Liberation Day",
+            "Cyril a Metoděj": "Saints Cyril and Methodius Day",
+            "Den upálení mistra Jana Husa": "Jan Hus Day",
+            "Den české státnosti (Statehood Day)": "St. Wenceslas Day (Czech Statehood Day)",
+            "Den vzniku Československa": "Independent Czechoslovak State Day",
+            "Den boje za svobodu a demokracii": "Struggle for Freedom and Democracy Day",
+            "Štědrý den (Christmas Eve)": "Christmas Eve",
+            "1. svátek vánoční (Christmas Day)": "Christmas Day",
+            "2. svátek vánoční (Boxing Day)": "St. Stephen's Day (The Second Christmas Day)",
+        },
+        [LeftOut("the same day as New Year's Day, which the file lists once",
+                 "Restoration Day of the Independent Czech State")]),
+    "hu": Country(
+        "europe.Hungary", 1993, 2100,
+        {
+            "Újév (New Year's Day)": "New year",
+            "1848-as forradalom (Revolution of 1848)": "National Day",
+            "Nagypéntek (Good Friday)": "Good Friday",
+            "Húsvétvasárnap (Easter Sunday)": "Easter Sunday",
+            "Húsvéthétfő (Easter Monday)": "Easter Monday",
+            "A munka ünnepe (Labour Day)": "Labour Day",
+            "Pünkösdvasárnap (Whit Sunday)": "Pentecost Sunday",
+            "Pünkösdhétfő (Whit Monday)": "Pentecost Monday",
+            "Államalapítás (State Foundation Day)": "St Stephen's Day",
+            "1956-os forradalom (Revolution of 1956)": "National Day",
+            "Mindenszentek (All Saints' Day)": Ref(
+                "All Saints Day", fixed(11, 1, 1999), years(last=1998),
+                "the reference has All Saints' Day before 1999, when it became a holiday"),
+            "Karácsony (Christmas Day)": "Christmas Day",
+            "Karácsony másnapja (Boxing Day)": "Second Day of Christmas",
+        }),
+    "no": Country(
+        "europe.Norway", 1950, 2100,
+        {
+            "Første nyttårsdag (New Year's Day)": "New year",
+            "Skjærtorsdag (Maundy Thursday)": "Holy Thursday",
+            "Langfredag (Good Friday)": "Good Friday",
+            "Første påskedag (Easter Sunday)": "Easter Sunday",
+            "Andre påskedag (Easter Monday)": "Easter Monday",
+            "Arbeidernes dag (Labour Day)": "Labour Day",
+            "Grunnlovsdagen (Constitution Day)": "Constitution Day",
+            "Kristi himmelfartsdag (Ascension Day)": "Ascension Thursday",
+            "Første pinsedag (Whit Sunday)": "Whit Sunday",
+            "Andre pinsedag (Whit Monday)": "Whit Monday",
+            "Første juledag (Christmas Day)": "Christmas Day",
+            "Andre juledag (Boxing Day)": "St Stephen's Day",
+        }),
+    "dk": Country(
+        "europe.Denmark", 1950, 2100,
+        {
+            "Nytårsdag (New Year's Day)": "New year",
+            "Skærtorsdag (Maundy Thursday)": "Holy Thursday",
+            "Langfredag (Good Friday)": "Good Friday",
+            "Påskedag (Easter Sunday)": "Easter Sunday",
+            "2. påskedag (Easter Monday)": "Easter Monday",
+            "Store bededag (General Prayer Day)": Ref(
+                "Store Bededag", easter(26, last=2023), years(2024),
+                "the reference keeps Store bededag after its abolition from 2024"),
+            "Kristi himmelfartsdag (Ascension Day)": "Ascension Thursday",
+            "Pinsedag (Whit Sunday)": "Pentecost Sunday",
+            "2. pinsedag (Whit Monday)": "Pentecost Monday",
+            "Juledag (Christmas Day)": "Christmas Day",
+            "2. juledag (Boxing Day)": "Second Day of Christmas",
+        },
+        [LeftOut(NOT_A_HOLIDAY, "Christmas Eve")]),
 }
