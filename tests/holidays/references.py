@@ -233,6 +233,7 @@ def show(days):
 # Reasons that recur.
 OBSERVED = "a day off when a holiday falls on a weekend: not an entry of its own"
 NOT_A_HOLIDAY = "a customary day off, not a public holiday by law"
+MONDAY_AFTER = "on the Monday on or after its date: no F, V or E entry"
 SATURDAY_AFTER = "the Saturday on or after a date: no F, V or E entry"
 SUNDAY_TO_SATURDAY = "moved to the Saturday before when it falls on a Sunday: no F, V or E entry"
 
@@ -611,4 +612,108 @@ COUNTRIES = {
             "Esimene jõulupüha (Christmas Day)": "Christmas Day",
             "Teine jõulupüha (Boxing Day)": "Teine jõulupüha",
         }),
+    "us": Country(
+        "usa.UnitedStates", 1950, 2100,
+        {
+            "New Year's Day": "New year",
+            "Martin Luther King Jr. Day": Ref(
+                "Birthday of Martin Luther King, Jr.", nth("3", "Mon", 1, 1986), years(last=1985),
+                "the reference has it in 1985; the first holiday was 20 January 1986"),
+            "Washington's Birthday (until 1970)": Hand(
+                fixed(2, 22, last=1970), "the reference has the Monday rule before 1971"),
+            "Washington's Birthday": Ref(
+                "Washington's Birthday", nth("3", "Mon", 2, 1971), years(last=1970),
+                "the reference has the Monday rule before 1971"),
+            "Memorial Day (until 1970)": Hand(
+                fixed(5, 30, last=1970), "the reference has the Monday rule before 1971"),
+            "Memorial Day": Ref(
+                "Memorial Day", nth("L", "Mon", 5, 1971), years(last=1970),
+                "the reference has the Monday rule before 1971"),
+            "Juneteenth National Independence Day": Hand(
+                fixed(6, 19, 2021), "the reference's federal calendar lacks Juneteenth"),
+            "Independence Day": "Independence Day",
+            "Labor Day": "Labor Day",
+            "Columbus Day": Ref(
+                "Columbus Day", nth("2", "Mon", 10, 1971), years(last=1970),
+                "the reference has Columbus Day before 1971, its first year as a federal holiday"),
+            "Veterans Day (1971-1977)": Hand(
+                nth("4", "Mon", 10, 1971, 1977), "the reference lacks the October rule of 1971-1977"),
+            "Armistice Day": Hand(
+                fixed(11, 11, last=1953), "the reference names 11 November Veterans Day throughout"),
+            "Veterans Day (1954-1970)": Hand(
+                fixed(11, 11, 1954, 1970), "the reference names 11 November Veterans Day throughout"),
+            "Veterans Day": Ref(
+                "Veterans Day", fixed(11, 11, 1978), years(last=1977),
+                "the reference has 11 November in 1971-1977, and before 1954 by another name"),
+            "Thanksgiving Day": "Thanksgiving Day",
+            "Christmas Day": "Christmas Day",
+        },
+        [LeftOut(OBSERVED, pattern=r".* \(Observed\)")]),
+    "ca": Country(
+        "america.Canada", 1983, 2100,
+        {
+            "New Year's Day": "New year",
+            "Good Friday": Hand(easter(-2), "the reference's federal calendar lacks Good Friday"),
+            "Canada Day": "Canada Day",
+            "Labour Day": "Labor Day",
+            "Truth and Reconciliation Day": Hand(
+                fixed(9, 30, 2021), "the reference's federal calendar lacks it (since 2021)"),
+            "Thanksgiving": Hand(
+                nth("2", "Mon", 10), "the reference's federal calendar lacks Thanksgiving"),
+            "Remembrance Day": Hand(
+                fixed(11, 11), "the reference's federal calendar lacks Remembrance Day"),
+            "Christmas Day": "Christmas Day",
+            "Boxing Day": Hand(fixed(12, 26), "the reference's federal calendar lacks Boxing Day"),
+        },
+        [LeftOut(OBSERVED, pattern=r"New Year shift|Canada Day Shift|Christmas Shift")]),
+    "mx": Country(
+        "america.Mexico", 2007, 2100,
+        {
+            "Año Nuevo (New Year's Day)": "New year",
+            "Día de la Constitución": "Constitution Day",
+            "Natalicio de Benito Juárez": "Benito Juárez's birthday",
+            "Día del Trabajo (Labour Day)": "Labour Day",
+            "Día de la Independencia": "Independence Day",
+            "Día de la Revolución (Revolution Day)": "Revolution Day",
+            "Navidad (Christmas Day)": "Christmas Day",
+        },
+        [LeftOut("the reference gives a weekday off for a holiday on a weekend, and 31 December "
+                 "nearly every year; Mexican law moves no holiday",
+                 pattern=r".* substitute")]),
+    "co": Country(
+        "america.Colombia", 1984, 2100,
+        {
+            "Año Nuevo (New Year's Day)": "New year",
+            "Jueves Santo (Maundy Thursday)": "Holy Thursday",
+            "Viernes Santo (Good Friday)": "Good Friday",
+            "Día del Trabajo (Labour Day)": "Labour Day",
+            "Ascensión del Señor (Ascension Day)": "Ascension",
+            "Corpus Christi": "Corpus Christi",
+            "Sagrado Corazón (Sacred Heart)": "Sacred Heart",
+            "Día de la Independencia": "Independence Day",
+            "Batalla de Boyacá (Battle of Boyacá)": "Boyacá Battle",
+            "Inmaculada Concepción": "Immaculate Conception",
+            "Navidad (Christmas Day)": "Christmas Day",
+        },
+        [LeftOut("a Sunday, no holiday", "Palm Sunday"),
+         LeftOut("a Sunday, no holiday", "Easter Sunday")]
+        + [LeftOut(MONDAY_AFTER, label) for label in (
+            "Epiphany", "Saint Joseph", "Saint Peter and Saint Paul",
+            "Assumption of Mary to Heaven", "Day of the Races and Hispanity", "All Saints",
+            "Cartagena's Independence")]),
+    "br": Country(
+        "america.Brazil", 2003, 2100,
+        {
+            "Confraternização Universal": "New year",
+            "Tiradentes (Tiradentes Day)": "Tiradentes' Day",
+            "Dia do Trabalho (Labour Day)": "Labour Day",
+            "Independência do Brasil": "Independence Day",
+            "Nossa Senhora Aparecida": "Our Lady of Aparecida",
+            "Finados (All Souls' Day)": "All Souls' Day",
+            "Proclamação da República": "Republic Day",
+            "Consciência Negra": Hand(
+                fixed(11, 20, 2024), "the reference has it in some states only; national since 2024"),
+            "Natal (Christmas Day)": "Christmas Day",
+        },
+        [LeftOut("a Sunday; no law names it a holiday", "Easter Sunday")]),
 }
