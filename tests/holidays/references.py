@@ -50,6 +50,20 @@ class _Only:
         return year in self.listed
 
 
+@dataclass(frozen=True)
+class _Weekend:
+    month: int
+    day: int
+
+    def __contains__(self, year):
+        return date(year, self.month, self.day).weekday() >= 5
+
+
+def weekend_of(month, day):
+    """The years in which that day falls on a Saturday or Sunday."""
+    return _Weekend(month, day)
+
+
 class Rule:
     """Hand-computed dates: a function of the year, limited to some years."""
 
@@ -231,6 +245,10 @@ def show(days):
 
 
 # Reasons that recur.
+BEYOND_TABLES = "outside the years of the reference's astronomical tables (1991-2051)"
+Y2K = ("the reference names the three millennium holidays and 3 January 2000 (the Monday "
+       "for the Sunday 2 January) alike")
+ISLAMIC = "on a day of the Islamic calendar, which F, V and E cannot express"
 OBSERVED = "a day off when a holiday falls on a weekend: not an entry of its own"
 NOT_A_HOLIDAY = "a customary day off, not a public holiday by law"
 MONDAY_AFTER = "on the Monday on or after its date: no F, V or E entry"
@@ -716,4 +734,104 @@ COUNTRIES = {
             "Natal (Christmas Day)": "Christmas Day",
         },
         [LeftOut("a Sunday; no law names it a holiday", "Easter Sunday")]),
+    "au": Country(
+        "oceania.Australia", 1994, 2100,
+        {
+            "New Year's Day": "New year",
+            "Australia Day": "Australia Day",
+            "Good Friday": "Good Friday",
+            "Easter Monday": "Easter Monday",
+            "Anzac Day": Ref(
+                "Anzac Day", fixed(4, 25), weekend_of(4, 25),
+                "the reference moves Anzac Day to the Monday; the day itself is the holiday"),
+            "Christmas Day": "Christmas Day",
+            "Boxing Day": "Boxing Day",
+        },
+        [LeftOut(OBSERVED, pattern=r"New Year's Day shift|Australia Day shift|"
+                                   r"Christmas Shift|Boxing Day Shift")]),
+    "nz": Country(
+        "oceania.NewZealand", 1977, 2100,
+        {
+            "New Year's Day": "New year",
+            "Day after New Year's Day": "Day after New Year's Day",
+            "Waitangi Day": "Waitangi Day",
+            "Good Friday": "Good Friday",
+            "Easter Monday": "Easter Monday",
+            "Anzac Day": "ANZAC Day",
+            "Queen's Birthday": "Queen's Birthday",
+            "King's Birthday": "Queen's Birthday",
+            "Queen Elizabeth II Memorial Day": Hand(
+                on("2022-09-26"), "the reference lacks the one-off holiday of 2022"),
+            "Labour Day": "Labour Day",
+            "Christmas Day": "Christmas Day",
+            "Boxing Day": "Boxing Day",
+        },
+        [LeftOut(OBSERVED, pattern=r".* Shift")]),
+    "jp": Country(
+        "asia.Japan", 1950, 2100,
+        {
+            "元日 (New Year's Day)": Ref("New year", fixed(1, 1), why=BEYOND_TABLES),
+            "成人の日 (until 1999)": Hand(
+                fixed(1, 15, last=1999), "the reference has the Monday rule before 2000"),
+            "成人の日 (Coming of Age Day)": Ref(
+                "Coming of Age Day", nth("2", "Mon", 1, 2000), years(last=1999),
+                "the reference has the Monday rule before 2000"),
+            "建国記念の日": Ref("Foundation Day", fixed(2, 11, 1967), why=BEYOND_TABLES),
+            "天皇誕生日 (Emperor's Birthday)": Ref(
+                "The Emperor's Birthday", fixed(2, 23, 2020), why=BEYOND_TABLES),
+            "天皇誕生日 (until 1988)": Hand(
+                fixed(4, 29, last=1988), "before the reference's tables (1991-2051)"),
+            "みどりの日 (1989-2006)": Hand(
+                fixed(4, 29, 1989, 2006), "the reference names 29 April Showa Day throughout"),
+            "昭和の日 (Showa Day)": Ref(
+                "Showa Day", fixed(4, 29, 2007), years(last=2006),
+                "the reference has Showa Day before 2007 (29 April was Greenery Day)"),
+            "憲法記念日": Ref("Constitution Memorial Day", fixed(5, 3), why=BEYOND_TABLES),
+            "みどりの日 (Greenery Day)": Ref(
+                "Greenery Day", fixed(5, 4, 2007), years(last=2006),
+                "the reference has Greenery Day on 4 May before 2007 (a citizens' holiday)"),
+            "こどもの日 (Children's Day)": Ref("Children's Day", fixed(5, 5), why=BEYOND_TABLES),
+            "海の日 (1996-2002)": Hand(
+                fixed(7, 20, 1996, 2002), "the reference has the Monday rule before 2003"),
+            "海の日 (Marine Day)": Ref(
+                "Marine Day", nth("3", "Mon", 7, 2003), years(last=2002),
+                "the reference has the Monday rule before 2003, and Marine Day before 1996"),
+            "山の日 (Mountain Day)": Ref("Mountain Day", fixed(8, 11, 2016), why=BEYOND_TABLES),
+            "敬老の日 (1966-2002)": Hand(
+                fixed(9, 15, 1966, 2002), "the reference has the Monday rule before 2003"),
+            "敬老の日 (Respect for the Aged Day)": Ref(
+                "Respect-for-the-Aged Day", nth("3", "Mon", 9, 2003), years(last=2002),
+                "the reference has the Monday rule before 2003"),
+            "体育の日 (1966-1999)": Hand(
+                fixed(10, 10, 1966, 1999), "the reference has the Monday rule before 2000"),
+            "体育の日 (Health and Sports Day)": Ref(
+                "Health and Sports Day", nth("2", "Mon", 10, 2000, 2019), years(last=1999),
+                "the reference has the Monday rule before 2000"),
+            "スポーツの日 (Sports Day)": Ref(
+                "Sports Day", nth("2", "Mon", 10, 2020), why=BEYOND_TABLES),
+            "文化の日 (Culture Day)": Ref("Culture Day", fixed(11, 3), why=BEYOND_TABLES),
+            "勤労感謝の日": Ref("Labour Thanksgiving Day", fixed(11, 23), why=BEYOND_TABLES),
+            "天皇誕生日 (1989-2018)": Ref(
+                "The Emperor's Birthday", fixed(12, 23, 1989, 2018), why=BEYOND_TABLES),
+            "皇太子明仁親王の結婚の儀": Hand(
+                on("1959-04-10"), "the reference lacks the one-off holiday of 1959"),
+            "昭和天皇の大喪の礼": Hand(
+                on("1989-02-24"), "the reference lacks the one-off holiday of 1989"),
+            "即位礼正殿の儀 (1990)": Hand(
+                on("1990-11-12"), "the reference lacks the one-off holiday of 1990"),
+            "皇太子徳仁親王の結婚の儀": Hand(
+                on("1993-06-09"), "the reference lacks the one-off holiday of 1993"),
+            "天皇の即位の日": Hand(
+                on("2019-05-01"), "the reference names 30 April to 2 May 2019 alike"),
+            "即位礼正殿の儀": Ref(
+                "Enthronement Ceremony Day", on("2019-10-22"), why=BEYOND_TABLES),
+        },
+        [LeftOut("astronomical, fixed for each year by the government",
+                 pattern=r"(Vernal|Autumnal) Equinox Day"),
+         LeftOut(OBSERVED, pattern=r".* Observed"),
+         LeftOut("30 April and 2 May 2019 were citizens' holidays (a day between two "
+                 "holidays); 1 May is checked by hand", "Coronation Day")],
+        {title: (only(2020, 2021), "moved for the Olympic Games")
+         for title in ("海の日 (Marine Day)", "山の日 (Mountain Day)", "スポーツの日 (Sports Day)")},
+        reference_years=years(1991, 2051)),
 }
