@@ -16,6 +16,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import warnings
 
 SKIP = 77
 REQUIRE = "TAMLO_REQUIRE_REFERENCES"
@@ -196,6 +197,8 @@ def main():
         print("holidays: skipped")
         return SKIP
 
+    # workalendar warns that its Islamic dates may be off; those days are left out anyway.
+    warnings.filterwarnings("ignore", category=UserWarning, module="workalendar")
     sys.path.insert(0, HERE)
     import references
 

@@ -834,4 +834,68 @@ COUNTRIES = {
         {title: (only(2020, 2021), "moved for the Olympic Games")
          for title in ("海の日 (Marine Day)", "山の日 (Mountain Day)", "スポーツの日 (Sports Day)")},
         reference_years=years(1991, 2051)),
+    "za": Country(
+        "africa.SouthAfrica", 1995, 2100,
+        {
+            "New Year's Day": "New year",
+            "Human Rights Day": "Human Rights Day",
+            "Good Friday": "Good Friday",
+            "Family Day": "Family Day",
+            "Freedom Day": "Freedom Day",
+            "Workers' Day": "Workers' Day",
+            "Youth Day": "Youth Day",
+            "National Women's Day": "National Women's Day",
+            "Heritage Day": "Heritage Day",
+            "Day of Reconciliation": "Day of Reconciliation",
+            "Christmas Day": "Christmas Day",
+            "Day of Goodwill": "Day of Goodwill",
+            "National Elections (1999)": Ref("National Elections"),
+            "Millennium Holiday (1999)": Hand(on("1999-12-31"), Y2K),
+            "Millennium Holiday (2000)": Hand(on("2000-01-02"), Y2K),
+            "Millennium Holiday (2001)": Hand(on("2001-01-02"), Y2K),
+            "National Elections (2004)": "National Elections",
+            "Local Elections (2006)": "Local Elections",
+            "Special Public Holiday (2008)": "Special Human Rights",
+            "National Elections (2009)": "National Elections",
+            "Local Elections (2011)": "Local Elections",
+            "National Elections (2014)": "National Elections",
+            "Local Elections (2016)": "Local Elections",
+            "National Elections (2019)": "National Elections",
+            "Local Elections (2021)": Hand(
+                on("2021-11-01"), "the reference lacks the local elections of 2021"),
+            "National Elections (2024)": Hand(
+                on("2024-05-29"), "the reference lacks the national elections of 2024"),
+        },
+        [LeftOut(OBSERVED, pattern=r".* substitute|Special Day of Goodwill"),
+         LeftOut(Y2K, "Y2K")]),
+    "ng": Country(
+        "africa.Nigeria", 2000, 2100,
+        {
+            "New Year's Day": "New year",
+            "Good Friday": "Good Friday",
+            "Easter Monday": "Easter Monday",
+            "Workers' Day": "Workers' Day",
+            "Democracy Day (until 2018)": Hand(
+                fixed(5, 29, 2000, 2018), "the reference moves Democracy Day to 12 June in 2018"),
+            "Democracy Day": Ref(
+                "Democracy Day", fixed(6, 12, 2019), years(last=2018),
+                "the reference has 12 June in 2018; the law moved the holiday from 2019"),
+            "Independence Day": "Independence Day",
+            "Christmas Day": "Christmas Day",
+            "Boxing Day": "Boxing Day",
+        },
+        [LeftOut(ISLAMIC, pattern=r"Eid al-Fitr|Eid al-Adha|Prophet's Birthday"),
+         LeftOut(OBSERVED, pattern=r".* [Ss]hift")]),
+    "dz": Country(
+        "africa.Algeria", 2018, 2100,
+        {
+            "Jour de l'an (New Year's Day)": "New year",
+            "Yennayer (Amazigh New Year)": Hand(
+                fixed(1, 12, 2018), "the reference lacks Yennayer, a holiday since 2018"),
+            "Fête du Travail (Labour Day)": "Labour Day",
+            "Fête de l'Indépendance": "Independence Day",
+            "Fête de la Révolution": "Anniversary of the revolution",
+        },
+        [LeftOut(ISLAMIC, pattern=r"Eid al-Fitr|Eid al-Adha|Islamic New Year|Ashura|"
+                                  r"Prophet's Birthday")]),
 }
