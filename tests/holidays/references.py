@@ -418,6 +418,8 @@ COUNTRIES = {
                 fixed(12, 24, 2025), "the reference lacks Christmas Eve, a holiday since 2025"),
             "Boże Narodzenie (Christmas Day)": "Christmas Day",
             "Drugi dzień Bożego Narodzenia": "Boxing Day",
+            "100-lecie odzyskania niepodległości": Hand(
+                on("2018-11-12"), "the reference lacks the one-off holiday of 2018"),
         }),
     "cz": Country(
         "europe.CzechRepublic", 2000, 2100,
@@ -555,6 +557,8 @@ COUNTRIES = {
             "Immacolata Concezione": "Immaculate Conception",
             "Natale (Christmas Day)": "Christmas Day",
             "Santo Stefano (St Stephen's Day)": "St Stephen's Day",
+            "150° anniversario dell'Unità d'Italia": Hand(
+                on("2011-03-17"), "the reference lacks the one-off holiday of 2011"),
         }),
     "es": Country(
         "europe.Spain", 1984, 2100,
@@ -746,6 +750,8 @@ COUNTRIES = {
                 "the reference moves Anzac Day to the Monday; the day itself is the holiday"),
             "Christmas Day": "Christmas Day",
             "Boxing Day": "Boxing Day",
+            "National Day of Mourning": Hand(
+                on("2022-09-22"), "the reference lacks the one-off holiday of 2022"),
         },
         [LeftOut(OBSERVED, pattern=r"New Year's Day shift|Australia Day shift|"
                                    r"Christmas Shift|Boxing Day Shift")]),
@@ -863,6 +869,8 @@ COUNTRIES = {
             "National Elections (2019)": "National Elections",
             "Local Elections (2021)": Hand(
                 on("2021-11-01"), "the reference lacks the local elections of 2021"),
+            "Rugby World Cup Holiday": Hand(
+                on("2023-12-15"), "the reference lacks the one-off holiday of 2023"),
             "National Elections (2024)": Hand(
                 on("2024-05-29"), "the reference lacks the national elections of 2024"),
         },
