@@ -21,6 +21,7 @@ import warnings
 SKIP = 77
 REQUIRE = "TAMLO_REQUIRE_REFERENCES"
 SYSTEM_PYTHON = "/usr/bin/python3"  # where Debian installs python3-workalendar
+REEXECUTED = "TAMLO_HOLIDAYS_REEXECUTED"  # set once, so that the switch happens once
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -40,15 +41,15 @@ MAX_NAME_BYTES = 39
 
 
 def load_reference():
-    """workalendar's module, or None with the reason when it is missing."""
+    """None when workalendar can be imported, else the reason it cannot."""
     try:
         import workalendar.registry  # noqa: F401
         return None
     except ImportError as error:
         if os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) and \
-                os.access(SYSTEM_PYTHON, os.X_OK) and "TAMLO_REEXEC" not in os.environ:
+                os.access(SYSTEM_PYTHON, os.X_OK) and REEXECUTED not in os.environ:
             # The interpreter first on PATH may lack the system's packages.
-            os.environ["TAMLO_REEXEC"] = "1"
+            os.environ[REEXECUTED] = "1"
             os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
         return f"workalendar is not installed for {sys.executable} ({error}); " \
                f"install python3-workalendar"
@@ -108,7 +109,7 @@ def lint(path, problems):
                 bad = sorted(set(title) & set(FORBIDDEN_IN_TITLES))
                 if bad:
                     problems.append(f"'{title}' holds {' '.join(bad)}")
-                if not value.endswith(";%Line%"):
+                if value.partition(";")[2] != "%Line%":
                     problems.append(f"'{title}' has a template other than %Line%")
         elif folded == "anniversary years":
             years_keys = [key for key, _ in keys]
@@ -147,10 +148,6 @@ def run_program(tamlo, path, first, last):
         when = date.fromisoformat(day)
         listed[when.year].setdefault(title, set()).add(when)
     return listed
-
-
-def show(days):
-    return ", ".join(sorted(d.isoformat() for d in days)) or "none"
 
 
 def check_country(code, path, tamlo, countries):

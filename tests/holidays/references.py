@@ -246,6 +246,7 @@ def show(days):
 
 # Reasons that recur.
 BEYOND_TABLES = "outside the years of the reference's astronomical tables (1991-2051)"
+VETERANS = "the reference names 11 November Veterans Day throughout"
 Y2K = ("the reference names the three millennium holidays and 3 January 2000 (the Monday "
        "for the Sunday 2 January) alike")
 ISLAMIC = "on a day of the Islamic calendar, which F, V and E cannot express"
@@ -659,11 +660,12 @@ COUNTRIES = {
                 "Columbus Day", nth("2", "Mon", 10, 1971), years(last=1970),
                 "the reference has Columbus Day before 1971, its first year as a federal holiday"),
             "Veterans Day (1971-1977)": Hand(
-                nth("4", "Mon", 10, 1971, 1977), "the reference lacks the October rule of 1971-1977"),
+                nth("4", "Mon", 10, 1971, 1977),
+                "the reference lacks the October rule of 1971-1977"),
             "Armistice Day": Hand(
-                fixed(11, 11, last=1953), "the reference names 11 November Veterans Day throughout"),
+                fixed(11, 11, last=1953), VETERANS),
             "Veterans Day (1954-1970)": Hand(
-                fixed(11, 11, 1954, 1970), "the reference names 11 November Veterans Day throughout"),
+                fixed(11, 11, 1954, 1970), VETERANS),
             "Veterans Day": Ref(
                 "Veterans Day", fixed(11, 11, 1978), years(last=1977),
                 "the reference has 11 November in 1971-1977, and before 1954 by another name"),
@@ -734,7 +736,8 @@ COUNTRIES = {
             "Finados (All Souls' Day)": "All Souls' Day",
             "Proclamação da República": "Republic Day",
             "Consciência Negra": Hand(
-                fixed(11, 20, 2024), "the reference has it in some states only; national since 2024"),
+                fixed(11, 20, 2024),
+                "the reference has it in some states only; national since 2024"),
             "Natal (Christmas Day)": "Christmas Day",
         },
         [LeftOut("a Sunday; no law names it a holiday", "Easter Sunday")]),
@@ -796,7 +799,8 @@ COUNTRIES = {
             "みどりの日 (Greenery Day)": Ref(
                 "Greenery Day", fixed(5, 4, 2007), years(last=2006),
                 "the reference has Greenery Day on 4 May before 2007 (a citizens' holiday)"),
-            "こどもの日 (Children's Day)": Ref("Children's Day", fixed(5, 5), why=BEYOND_TABLES),
+            "こどもの日 (Children's Day)": Ref(
+                "Children's Day", fixed(5, 5), why=BEYOND_TABLES),
             "海の日 (1996-2002)": Hand(
                 fixed(7, 20, 1996, 2002), "the reference has the Monday rule before 2003"),
             "海の日 (Marine Day)": Ref(
@@ -838,7 +842,8 @@ COUNTRIES = {
          LeftOut("30 April and 2 May 2019 were citizens' holidays (a day between two "
                  "holidays); 1 May is checked by hand", "Coronation Day")],
         {title: (only(2020, 2021), "moved for the Olympic Games")
-         for title in ("海の日 (Marine Day)", "山の日 (Mountain Day)", "スポーツの日 (Sports Day)")},
+         for title in ("海の日 (Marine Day)", "山の日 (Mountain Day)",
+                       "スポーツの日 (Sports Day)")},
         reference_years=years(1991, 2051)),
     "za": Country(
         "africa.SouthAfrica", 1995, 2100,
