@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""Checks the holiday files against an independent reference.
+
+For each holidays/<code>.ini the program itself lists every year of the
+country's checked range in one run, through a line format of this script's
+own; each year's holidays are then compared with workalendar's calendar for
+the country, through the name table in references.py. Every difference is
+reported; the exit status is 1 when there was one, 77 when the reference is
+not installed or the program predates [Anniversary Years] (1 then as well
+when TAMLO_REQUIRE_REFERENCES=1).
+
+Usage: check_holidays.py --tamlo PROGRAM [--holidays FOLDER] [CODE ...]
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import warnings
+
+SKIP = 77
+REQUIRE = "TAMLO_REQUIRE_REFERENCES"
+SYSTEM_PYTHON = "/usr/bin/python3"  # where Debian installs python3-workalendar
+REEXECUTED = "TAMLO_HOLIDAYS_REEXECUTED"  # set once, so that the switch happens once
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# One parseable line per holiday; the holiday file brings no such sections,
+# so these are the first of their names and count.
+FRAGMENT = (
+    "\n[Headers and Footers]\n"
+    "H1=\n"
+    "[Variables]\n"
+    "Line=%yl%-%mm%-%dl%\\t%t%\\n\n"
+)
+
+# What a title must not hold: the formats' separators and quotes, and the
+# characters that a template would read as its own.
+FORBIDDEN_IN_TITLES = ',;"\\%'
+MAX_NAME_BYTES = 39
+
+
+def load_reference():
+    """None when workalendar can be imported, else the reason it cannot."""
+    try:
+        import workalendar.registry  # noqa: F401
+        return None
+    except ImportError as error:
+        if os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) and \
+                os.access(SYSTEM_PYTHON, os.X_OK) and REEXECUTED not in os.environ:
+            # The interpreter first on PATH may lack the system's packages.
+            os.environ[REEXECUTED] = "1"
+            os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
+        return f"workalendar is not installed for {sys.executable} ({error}); " \
+               f"install python3-workalendar"
+
+
+def program_lacks_years(tamlo):
+    """The reason when the program lists an entry outside its years, as one
+    built before [Anniversary Years] existed does; None when it keeps them."""
+    with tempfile.TemporaryDirectory() as work:
+        data = os.path.join(work, "probe.ini")
+        report = os.path.join(work, "probe.txt")
+        with open(data, "w", encoding="ascii") as probe:
+            probe.write("[Anniversaries]\nA=F: 1 : Jan ;x\n[Anniversary Years]\nA=2001\n")
+        subprocess.run([tamlo, "/f" + data, "/o" + report, "/s2000", "/c1"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        listed = os.path.exists(report) and os.path.getsize(report) > 0
+    return f"{tamlo} ignores [Anniversary Years]" if listed else None
+
+
+def read_sections(path):
+    """The file's sections as (name, [(key, value)]) in file order."""
+    sections = []
+    with open(path, encoding="utf-8") as source:
+        for line in source:
+            text = line.strip(" \t\r\n")
+            if not text or text.startswith(";"):
+                continue
+            if text.startswith("[") and text.endswith("]"):
+                sections.append((text[1:-1].strip(), []))
+            elif sections:
+                key, _, value = text.partition("=")
+                sections[-1][1].append((key.strip(" \t"), value.strip(" \t")))
+    return sections
+
+
+def lint(path, problems):
+    """The rules every holiday file keeps; returns its entry titles."""
+    with open(path, "rb") as source:
+        head = source.read(1)
+    if head != b";":
+        problems.append("the file does not begin with its comment block")
+    titles = []
+    seen_sections = set()
+    years_keys = []
+    for name, keys in read_sections(path):
+        folded = name.lower()
+        if folded in seen_sections:
+            problems.append(f"section [{name}] stands twice")
+        seen_sections.add(folded)
+        if folded in ("headers and footers", "variables"):
+            problems.append(f"section [{name}] belongs to a format, not to a holiday file")
+        elif folded == "anniversaries":
+            for title, value in keys:
+                titles.append(title)
+                if len(title.encode("utf-8")) > MAX_NAME_BYTES:
+                    problems.append(f"'{title}' is longer than {MAX_NAME_BYTES} bytes")
+                bad = sorted(set(title) & set(FORBIDDEN_IN_TITLES))
+                if bad:
+                    problems.append(f"'{title}' holds {' '.join(bad)}")
+                if value.partition(";")[2] != "%Line%":
+                    problems.append(f"'{title}' has a template other than %Line%")
+        elif folded == "anniversary years":
+            years_keys = [key for key, _ in keys]
+    folded_titles = [t.lower() for t in titles]
+    for title in titles:
+        if folded_titles.count(title.lower()) > 1:
+            problems.append(f"'{title}' names more than one entry")
+    for key in years_keys:
+        if key.lower() not in folded_titles:
+            problems.append(f"[Anniversary Years] names '{key}', which is no entry")
+    return titles
+
+
+def run_program(tamlo, path, first, last):
+    """{year: {title: set of dates}} as the program lists them."""
+    from datetime import date
+    with tempfile.TemporaryDirectory() as work:
+        data = os.path.join(work, "data.ini")
+        report = os.path.join(work, "report.txt")
+        with open(path, "rb") as source, open(data, "wb") as target:
+            target.write(source.read())
+            target.write(FRAGMENT.encode("ascii"))
+        done = subprocess.run(
+            [tamlo, "/f" + data, "/o" + report, f"/s{first}", f"/c{last - first + 1}"],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        if done.returncode != 0:
+            raise RuntimeError(f"tamlo ended with status {done.returncode}: "
+                               f"{done.stdout.decode('utf-8', 'replace').strip()}")
+        with open(report, "rb") as listing:
+            text = listing.read().decode("utf-8")
+    listed = {year: {} for year in range(first, last + 1)}
+    for line in text.splitlines():
+        if not line:
+            continue
+        day, _, title = line.partition("\t")
+        when = date.fromisoformat(day)
+        listed[when.year].setdefault(title, set()).add(when)
+    return listed
+
+
+def check_country(code, path, tamlo, countries):
+    """The differences for one file, as lines of text."""
+    import references
+    problems = []
+    titles = lint(path, problems)
+    country = countries.get(code)
+    if country is None:
+        return problems + ["no reference table for this file in references.py"]
+    table = country.holidays
+    for title in titles:
+        if title not in table:
+            problems.append(f"'{title}' is not in the reference table")
+    for title in table:
+        if title not in titles:
+            problems.append(f"the reference table names '{title}', which the file lacks")
+    problems.extend(references.table_problems(country))
+    if problems:
+        return problems
+    listed = run_program(tamlo, path, country.first, country.last)
+    calendar = references.calendar_of(country)
+    for year in range(country.first, country.last + 1):
+        reference = references.reference_days(country, calendar, year)
+        for line in references.compare_year(country, year, listed[year], reference):
+            problems.append(f"{year}: {line}")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--tamlo", required=True, help="the program to run")
+    parser.add_argument("--holidays", default=os.path.join(HERE, "..", "..", "holidays"),
+                        help="the folder of the holiday files")
+    parser.add_argument("codes", nargs="*", help="only these files (de, gb-eng, ...)")
+    options = parser.parse_args()
+
+    missing = load_reference() or program_lacks_years(options.tamlo)
+    if missing:
+        print(f"holidays: {missing}")
+        if os.environ.get(REQUIRE) == "1":
+            print(f"holidays: {REQUIRE}=1, so this is a failure")
+            return 1
+        print("holidays: skipped")
+        return SKIP
+
+    # workalendar warns that its Islamic dates may be off; those days are left out anyway.
+    warnings.filterwarnings("ignore", category=UserWarning, module="workalendar")
+    sys.path.insert(0, HERE)
+    import references
+
+    folder = os.path.abspath(options.holidays)
+    files = sorted(name[:-4] for name in os.listdir(folder) if name.endswith(".ini"))
+    codes = options.codes or files
+    failed = 0
+    orphans = [] if options.codes else sorted(set(references.COUNTRIES) - set(files))
+    for code in orphans:
+        print(f"{code}: the reference table has a country without a file")
+    for code in codes:
+        path = os.path.join(folder, code + ".ini")
+        if not os.path.exists(path):
+            print(f"{code}: no file {path}")
+            failed += 1
+            continue
+        try:
+            problems = check_country(code, path, options.tamlo, references.COUNTRIES)
+        except RuntimeError as error:
+            problems = [str(error)]
+        country = references.COUNTRIES.get(code)
+        span = f"{country.first}..{country.last}" if country else "-"
+        if problems:
+            failed += 1
+            print(f"{code}: {len(problems)} difference(s), years {span}")
+            for problem in problems:
+                print(f"  {code}: {problem}")
+        else:
+            print(f"{code}: {len(country.holidays)} holidays agree, years {span}")
+    print(f"holidays: {len(codes) - failed} of {len(codes)} files agree with the reference")
+    return 1 if failed or orphans else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,914 @@
+"""The name table between the holiday files and workalendar, and the rules
+of comparison.
+
+Each country names its workalendar calendar, the years checked and, for every
+entry title of its file, how the dates are known in each year:
+
+- a plain label: the reference's holiday of that label, in every year;
+- Ref(label, hand, hand_years, why): the reference where it is right, and the
+  hand-computed rule in hand_years (where the reference is wrong) and outside
+  the years the reference can compute at all;
+- Hand(rule, why): the reference lacks the holiday; the rule alone.
+
+left_out names every holiday of the reference that the file does not list,
+with the reason; wrong_in_file names the years in which the file is known to
+be wrong for a title (a one-year move by decree, say), which are not compared.
+"""
+import calendar as month_tables
+import importlib
+import re
+from dataclasses import dataclass, field
+from datetime import date, timedelta
+
+from dateutil.easter import easter as easter_sunday
+
+WEEKDAYS = {"Mon": 0, "Tue": 1, "Wed": 2, "Thu": 3, "Fri": 4, "Sat": 5, "Sun": 6}
+
+
+@dataclass(frozen=True)
+class Years:
+    first: int = 1583
+    last: int = 65535
+
+    def __contains__(self, year):
+        return self.first <= year <= self.last
+
+
+def years(first=None, last=None):
+    return Years(first or 1583, last or 65535)
+
+
+def only(*listed):
+    return _Only(frozenset(listed))
+
+
+@dataclass(frozen=True)
+class _Only:
+    listed: frozenset
+
+    def __contains__(self, year):
+        return year in self.listed
+
+
+@dataclass(frozen=True)
+class _Weekend:
+    month: int
+    day: int
+
+    def __contains__(self, year):
+        return date(year, self.month, self.day).weekday() >= 5
+
+
+def weekend_of(month, day):
+    """The years in which that day falls on a Saturday or Sunday."""
+    return _Weekend(month, day)
+
+
+class Rule:
+    """Hand-computed dates: a function of the year, limited to some years."""
+
+    def __init__(self, compute, first=None, last=None):
+        self.compute = compute
+        self.span = years(first, last)
+
+    def dates(self, year):
+        return set(self.compute(year)) if year in self.span else set()
+
+    def __or__(self, other):
+        return Rule(lambda year: self.dates(year) | other.dates(year))
+
+
+def fixed(month, day, first=None, last=None):
+    return Rule(lambda year: {date(year, month, day)}, first, last)
+
+
+def nth(ordinal, weekday, month, first=None, last=None):
+    """The first to fourth ("1".."4") or the last ("L") weekday of a month."""
+    def compute(year):
+        days = [week[WEEKDAYS[weekday]] for week in
+                month_tables.Calendar().monthdatescalendar(year, month)]
+        days = [d for d in days if d.month == month]
+        return {days[-1] if ordinal == "L" else days[int(ordinal) - 1]}
+    return Rule(compute, first, last)
+
+
+def easter(offset, first=None, last=None):
+    return Rule(lambda year: {easter_sunday(year) + timedelta(days=offset)}, first, last)
+
+
+def on(*iso_dates):
+    """Single days, such as holidays of one year."""
+    listed = [date.fromisoformat(text) for text in iso_dates]
+    return Rule(lambda year: {d for d in listed if d.year == year})
+
+
+NEVER = Rule(lambda year: set())
+
+
+@dataclass
+class Ref:
+    label: str
+    hand: Rule = None
+    hand_years: object = None
+    why: str = ""
+
+
+@dataclass
+class Hand:
+    rule: Rule
+    why: str
+
+
+@dataclass
+class LeftOut:
+    why: str
+    label: str = None
+    pattern: str = None
+
+    def covers(self, label):
+        if self.label is not None:
+            return label == self.label
+        return re.fullmatch(self.pattern, label) is not None
+
+
+@dataclass
+class Country:
+    calendar: str
+    first: int
+    last: int
+    holidays: dict
+    left_out: list = field(default_factory=list)
+    wrong_in_file: dict = field(default_factory=dict)
+    # The years the reference can compute; outside them every title needs a rule.
+    reference_years: Years = None
+
+    def can_refer(self, year):
+        return self.reference_years is None or year in self.reference_years
+
+
+def spec_of(entry):
+    return Ref(entry) if isinstance(entry, str) else entry
+
+
+def calendar_of(country):
+    module, _, name = country.calendar.rpartition(".")
+    return getattr(importlib.import_module("workalendar." + module), name)()
+
+
+def reference_days(country, calendar, year):
+    return calendar.holidays(year) if country.can_refer(year) else []
+
+
+def table_problems(country):
+    """Faults of the table itself, so that no comparison rests on one."""
+    problems = []
+    labels = {}
+    for title, entry in country.holidays.items():
+        spec = spec_of(entry)
+        if isinstance(spec, Ref):
+            labels.setdefault(spec.label, []).append(title)
+            if (spec.hand is not None or spec.hand_years is not None) and not spec.why:
+                problems.append(f"table: '{title}' has hand-computed dates without a reason")
+            if spec.hand_years is not None and spec.hand is None:
+                problems.append(f"table: '{title}' has hand years without a rule")
+            if country.reference_years is not None and spec.hand is None:
+                problems.append(f"table: '{title}' needs a rule outside the reference's years")
+        elif not spec.why:
+            problems.append(f"table: '{title}' is checked by hand without a reason")
+    for label, titles in labels.items():
+        if len(titles) > 1:
+            for title in titles:
+                spec = spec_of(country.holidays[title])
+                if spec.hand_years is not None or title in country.wrong_in_file:
+                    problems.append(f"table: '{title}' shares the label '{label}' and "
+                                    f"cannot have years of its own")
+    for title, (_, why) in country.wrong_in_file.items():
+        if title not in country.holidays or not why:
+            problems.append(f"table: wrong_in_file '{title}' needs a listed title and a reason")
+    for left in country.left_out:
+        if not left.why:
+            problems.append(f"table: left out '{left.label or left.pattern}' without a reason")
+    return problems
+
+
+def compare_year(country, year, listed, reference):
+    """The differences of one year: listed is {title: dates}, reference the
+    reference's (date, label) pairs."""
+    problems = []
+    by_label = {}
+    for day, label in reference:
+        by_label.setdefault(label, set()).add(day)
+    referred = {}   # label: titles compared with it this year
+    settled = set()  # labels the reference has wrong this year, or that are not compared
+    for title, entry in country.holidays.items():
+        spec = spec_of(entry)
+        have = listed.get(title, set())
+        wrong = country.wrong_in_file.get(title)
+        label = spec.label if isinstance(spec, Ref) else None
+        if wrong is not None and year in wrong[0]:
+            if label:
+                settled.add(label)
+            continue
+        if label and country.can_refer(year) and \
+                (spec.hand_years is None or year not in spec.hand_years):
+            referred.setdefault(label, []).append(title)
+            continue
+        if label:
+            settled.add(label)
+        rule = spec.rule if isinstance(spec, Hand) else spec.hand
+        want = rule.dates(year)
+        if have != want:
+            problems.append(f"'{title}': the file has {show(have)}, "
+                            f"the hand-computed rule {show(want)}")
+    for label, titles in referred.items():
+        want = by_label.get(label, set())
+        have = set().union(*(listed.get(title, set()) for title in titles))
+        if have != want:
+            names = " + ".join(f"'{title}'" for title in titles)
+            problems.append(f"{names}: the file has {show(have)}, "
+                            f"the reference's '{label}' {show(want)}")
+    for title in listed:
+        if title not in country.holidays:
+            problems.append(f"'{title}' is listed but not in the reference table")
+    for label, days in sorted(by_label.items(), key=lambda item: min(item[1])):
+        if label in referred or label in settled:
+            continue
+        if any(left.covers(label) for left in country.left_out):
+            continue
+        problems.append(f"the reference has '{label}' on {show(days)}, which the file "
+                        f"neither lists nor leaves out")
+    return problems
+
+
+def show(days):
+    return ", ".join(sorted(d.isoformat() for d in days)) or "none"
+
+
+# Reasons that recur.
+BEYOND_TABLES = "outside the years of the reference's astronomical tables (1991-2051)"
+VETERANS = "the reference names 11 November Veterans Day throughout"
+Y2K = ("the reference names the three millennium holidays and 3 January 2000 (the Monday "
+       "for the Sunday 2 January) alike")
+ISLAMIC = "on a day of the Islamic calendar, which F, V and E cannot express"
+OBSERVED = "a day off when a holiday falls on a weekend: not an entry of its own"
+NOT_A_HOLIDAY = "a customary day off, not a public holiday by law"
+MONDAY_AFTER = "on the Monday on or after its date: no F, V or E entry"
+SATURDAY_AFTER = "the Saturday on or after a date: no F, V or E entry"
+SUNDAY_TO_SATURDAY = "moved to the Saturday before when it falls on a Sunday: no F, V or E entry"
+
+
+COUNTRIES = {
+    "de": Country(
+        "europe.Germany", 1950, 2100,
+        {
+            "Neujahr (New Year's Day)": "New year",
+            "Karfreitag (Good Friday)": "Good Friday",
+            "Ostermontag (Easter Monday)": "Easter Monday",
+            "Tag der Arbeit (Labour Day)": "Labour Day",
+            "Christi Himmelfahrt (Ascension Day)": "Ascension Thursday",
+            "Pfingstmontag (Whit Monday)": "Whit Monday",
+            "17. Juni (Day of German Unity)": Hand(
+                fixed(6, 17, 1954, 1990),
+                "the reference lacks the national day of 1954-1990"),
+            "Tag der Deutschen Einheit": Ref(
+                "Day of German Unity", fixed(10, 3, 1990), years(last=1989),
+                "the reference has 3 October before 1990, when it became the national day"),
+            "Reformationstag (Reformation Day)": "Reformation Day",
+            "Erster Weihnachtstag (Christmas Day)": "Christmas Day",
+            "Zweiter Weihnachtstag (Boxing Day)": "Second Christmas Day",
+        }),
+    "at": Country(
+        "europe.Austria", 1950, 2100,
+        {
+            "Neujahr (New Year's Day)": "New year",
+            "Heilige Drei Könige (Epiphany)": "Epiphany",
+            "Ostermontag (Easter Monday)": "Easter Monday",
+            "Staatsfeiertag (Labour Day)": "State Holiday",
+            "Christi Himmelfahrt (Ascension Day)": "Ascension Thursday",
+            "Pfingstmontag (Whit Monday)": "Whit Monday",
+            "Fronleichnam (Corpus Christi)": "Corpus Christi",
+            "Mariä Himmelfahrt (Assumption Day)": "Assumption of Mary to Heaven",
+            "Nationalfeiertag (National Day)": Ref(
+                "National Holiday", fixed(10, 26, 1967), years(last=1966),
+                "the reference has 26 October before 1967, the first year off work"),
+            "Allerheiligen (All Saints' Day)": "All Saints Day",
+            "Mariä Empfängnis": Ref(
+                "Immaculate Conception", fixed(12, 8, 1955), years(last=1954),
+                "the reference has 8 December before it was restored in 1955"),
+            "Christtag (Christmas Day)": "Christmas Day",
+            "Stefanitag (St Stephen's Day)": "St. Stephen's Day",
+        }),
+    "ch": Country(
+        "europe.Switzerland", 1950, 2100,
+        {
+            "Neujahrstag (New Year's Day)": "New year",
+            "Karfreitag (Good Friday)": "Good Friday",
+            "Ostermontag (Easter Monday)": "Easter Monday",
+            "Auffahrt (Ascension Day)": "Ascension Thursday",
+            "Pfingstmontag (Whit Monday)": "Whit Monday",
+            "Bundesfeiertag (Swiss National Day)": Ref(
+                "National Holiday", fixed(8, 1, 1994), years(last=1993),
+                "the reference has 1 August before 1994, when it became a federal holiday"),
+            "Weihnachtstag (Christmas Day)": "Christmas Day",
+            "Stephanstag (St Stephen's Day)": "Boxing Day",
+        },
+        [LeftOut("a Sunday; no canton lists it as a holiday of its own", "Easter Sunday"),
+         LeftOut("a Sunday; no canton lists it as a holiday of its own", "Whit Sunday")]),
+    "fr": Country(
+        "europe.France", 1950, 2100,
+        {
+            "Jour de l'an (New Year's Day)": "New year",
+            "Lundi de Pâques (Easter Monday)": "Easter Monday",
+            "Fête du Travail (Labour Day)": "Labour Day",
+            "Victoire 1945 (1953-1958)": Hand(
+                fixed(5, 8, 1953, 1958),
+                "the reference has 8 May in every year; it was a holiday in 1953-1958"),
+            "Victoire 1945 (Victory in Europe Day)": Ref(
+                "Victory in Europe Day", fixed(5, 8, 1982), years(last=1981),
+                "the reference has 8 May before 1982 (a holiday again by the law of 1981)"),
+            "Ascension (Ascension Day)": "Ascension Thursday",
+            "Lundi de Pentecôte (Whit Monday)": "Whit Monday",
+            "Fête nationale (Bastille Day)": "Bastille Day",
+            "Assomption (Assumption Day)": "Assumption of Mary to Heaven",
+            "Toussaint (All Saints' Day)": "All Saints Day",
+            "Armistice 1918 (Armistice Day)": "Armistice Day",
+            "Noël (Christmas Day)": "Christmas Day",
+        }),
+    "be": Country(
+        "europe.Belgium", 1950, 2100,
+        {
+            "Nieuwjaar (New Year's Day)": "New year",
+            "Paasmaandag (Easter Monday)": "Easter Monday",
+            "Dag van de Arbeid (Labour Day)": "Labour Day",
+            "Onze-Lieve-Heer-Hemelvaart": "Ascension Thursday",
+            "Pinkstermaandag (Whit Monday)": "Whit Monday",
+            "Nationale feestdag (National Day)": "National Day",
+            "Onze-Lieve-Vrouw-Hemelvaart": "Assumption of Mary to Heaven",
+            "Allerheiligen (All Saints' Day)": "All Saints Day",
+            "Wapenstilstand (Armistice Day)": "Armistice of 1918",
+            "Kerstmis (Christmas Day)": "Christmas Day",
+        }),
+    "nl": Country(
+        "europe.Netherlands", 1990, 2100,
+        {
+            "Nieuwjaarsdag (New Year's Day)": "New year",
+            "Goede Vrijdag (Good Friday)": "Good Friday",
+            "Eerste Paasdag (Easter Sunday)": "Easter Sunday",
+            "Tweede Paasdag (Easter Monday)": "Easter Monday",
+            "Bevrijdingsdag (Liberation Day)": "Liberation Day",
+            "Hemelvaartsdag (Ascension Day)": "Ascension Thursday",
+            "Eerste Pinksterdag (Whit Sunday)": "Whit Sunday",
+            "Tweede Pinksterdag (Whit Monday)": "Whit Monday",
+            "Eerste Kerstdag (Christmas Day)": "Christmas Day",
+            "Tweede Kerstdag (Boxing Day)": "Boxing Day",
+        },
+        [LeftOut(SUNDAY_TO_SATURDAY, "King's day"), LeftOut(SUNDAY_TO_SATURDAY, "Queen's day")]),
+    "lu": Country(
+        "europe.Luxembourg", 1962, 2100,
+        {
+            "Jour de l'an (New Year's Day)": "New year",
+            "Lundi de Pâques (Easter Monday)": "Easter Monday",
+            "Fête du Travail (Labour Day)": "Labour Day",
+            "Journée de l'Europe (Europe Day)": "Europe Day",
+            "Ascension (Ascension Day)": "Ascension Thursday",
+            "Lundi de Pentecôte (Whit Monday)": "Whit Monday",
+            "Fête nationale (National Day)": "Luxembourg National Holiday",
+            "Assomption (Assumption Day)": "Assumption of Mary to Heaven",
+            "Toussaint (All Saints' Day)": "All Saints Day",
+            "Noël (Christmas Day)": "Christmas Day",
+            "Deuxième jour de Noël (Boxing Day)": "Boxing Day",
+        }),
+    "pt": Country(
+        "europe.Portugal", 1977, 2100,
+        {
+            "Ano Novo (New Year's Day)": "New year",
+            "Sexta-feira Santa (Good Friday)": "Good Friday",
+            "Páscoa (Easter Sunday)": "Easter Sunday",
+            "Dia da Liberdade (Freedom Day)": "Dia da Liberdade",
+            "Dia do Trabalhador (Labour Day)": "Dia do Trabalhador",
+            "Corpo de Deus (until 2012)": "Corpus Christi",
+            "Corpo de Deus (Corpus Christi)": "Corpus Christi",
+            "Dia de Portugal (Portugal Day)": "Dia de Portugal",
+            "Assunção de Nossa Senhora": "Assunção de Nossa Senhora",
+            "5 de Outubro (until 2012)": "Implantação da República",
+            "Implantação da República": "Implantação da República",
+            "Todos os Santos (until 2012)": "Todos os santos",
+            "Todos os Santos (All Saints' Day)": "Todos os santos",
+            "1 de Dezembro (until 2012)": "Restauração da Independência",
+            "Restauração da Independência": "Restauração da Independência",
+            "Imaculada Conceição": "Imaculada Conceição",
+            "Natal (Christmas Day)": "Christmas Day",
+        }),
+    "pl": Country(
+        "europe.Poland", 1990, 2100,
+        {
+            "Nowy Rok (New Year's Day)": "New year",
+            "Trzech Króli (Epiphany)": Ref(
+                "Trzech Kroli", fixed(1, 6, 2011), years(last=2010),
+                "the reference has Epiphany before 2011, when it became a holiday again"),
+            "Wielkanoc (Easter Sunday)": "Easter Sunday",
+            "Poniedziałek Wielkanocny": "Easter Monday",
+            "Święto Pracy (Labour Day)": "Labour Day",
+            "Święto Konstytucji 3 Maja": "Constitution Day",
+            "Zielone Świątki (Whit Sunday)": "Pentecost Sunday",
+            "Boże Ciało (Corpus Christi)": "Corpus Christi",
+            "Wniebowzięcie NMP (Assumption Day)": "Assumption of Mary to Heaven",
+            "Wszystkich Świętych (All Saints' Day)": "All Saints Day",
+            "Narodowe Święto Niepodległości": "Independence Day",
+            "Wigilia Bożego Narodzenia": Hand(
+                fixed(12, 24, 2025), "the reference lacks Christmas Eve, a holiday since 2025"),
+            "Boże Narodzenie (Christmas Day)": "Christmas Day",
+            "Drugi dzień Bożego Narodzenia": "Boxing Day",
+            "100-lecie odzyskania niepodległości": Hand(
+                on("2018-11-12"), "the reference lacks the one-off holiday of 2018"),
+        }),
+    "cz": Country(
+        "europe.CzechRepublic", 2000, 2100,
+        {
+            "Nový rok (New Year's Day)": "New year",
+            "Velký pátek (Good Friday)": "Good Friday",
+            "Velikonoční pondělí (Easter Monday)": "Easter Monday",
+            "Svátek práce (Labour Day)": "Labour Day",
+            "Den vítězství (Victory Day)": "Liberation Day",
+            "Cyril a Metoděj": "Saints Cyril and Methodius Day",
+            "Den upálení mistra Jana Husa": "Jan Hus Day",
+            "Den české státnosti (Statehood Day)": "St. Wenceslas Day (Czech Statehood Day)",
+            "Den vzniku Československa": "Independent Czechoslovak State Day",
+            "Den boje za svobodu a demokracii": "Struggle for Freedom and Democracy Day",
+            "Štědrý den (Christmas Eve)": "Christmas Eve",
+            "1. svátek vánoční (Christmas Day)": "Christmas Day",
+            "2. svátek vánoční (Boxing Day)": "St. Stephen's Day (The Second Christmas Day)",
+        },
+        [LeftOut("the same day as New Year's Day, which the file lists once",
+                 "Restoration Day of the Independent Czech State")]),
+    "hu": Country(
+        "europe.Hungary", 1993, 2100,
+        {
+            "Újév (New Year's Day)": "New year",
+            "1848-as forradalom (Revolution of 1848)": "National Day",
+            "Nagypéntek (Good Friday)": "Good Friday",
+            "Húsvétvasárnap (Easter Sunday)": "Easter Sunday",
+            "Húsvéthétfő (Easter Monday)": "Easter Monday",
+            "A munka ünnepe (Labour Day)": "Labour Day",
+            "Pünkösdvasárnap (Whit Sunday)": "Pentecost Sunday",
+            "Pünkösdhétfő (Whit Monday)": "Pentecost Monday",
+            "Államalapítás (State Foundation Day)": "St Stephen's Day",
+            "1956-os forradalom (Revolution of 1956)": "National Day",
+            "Mindenszentek (All Saints' Day)": Ref(
+                "All Saints Day", fixed(11, 1, 1999), years(last=1998),
+                "the reference has All Saints' Day before 1999, when it became a holiday"),
+            "Karácsony (Christmas Day)": "Christmas Day",
+            "Karácsony másnapja (Boxing Day)": "Second Day of Christmas",
+        }),
+    "no": Country(
+        "europe.Norway", 1950, 2100,
+        {
+            "Første nyttårsdag (New Year's Day)": "New year",
+            "Skjærtorsdag (Maundy Thursday)": "Holy Thursday",
+            "Langfredag (Good Friday)": "Good Friday",
+            "Første påskedag (Easter Sunday)": "Easter Sunday",
+            "Andre påskedag (Easter Monday)": "Easter Monday",
+            "Arbeidernes dag (Labour Day)": "Labour Day",
+            "Grunnlovsdagen (Constitution Day)": "Constitution Day",
+            "Kristi himmelfartsdag (Ascension Day)": "Ascension Thursday",
+            "Første pinsedag (Whit Sunday)": "Whit Sunday",
+            "Andre pinsedag (Whit Monday)": "Whit Monday",
+            "Første juledag (Christmas Day)": "Christmas Day",
+            "Andre juledag (Boxing Day)": "St Stephen's Day",
+        }),
+    "dk": Country(
+        "europe.Denmark", 1950, 2100,
+        {
+            "Nytårsdag (New Year's Day)": "New year",
+            "Skærtorsdag (Maundy Thursday)": "Holy Thursday",
+            "Langfredag (Good Friday)": "Good Friday",
+            "Påskedag (Easter Sunday)": "Easter Sunday",
+            "2. påskedag (Easter Monday)": "Easter Monday",
+            "Store bededag (General Prayer Day)": Ref(
+                "Store Bededag", easter(26, last=2023), years(2024),
+                "the reference keeps Store bededag after its abolition from 2024"),
+            "Kristi himmelfartsdag (Ascension Day)": "Ascension Thursday",
+            "Pinsedag (Whit Sunday)": "Pentecost Sunday",
+            "2. pinsedag (Whit Monday)": "Pentecost Monday",
+            "Juledag (Christmas Day)": "Christmas Day",
+            "2. juledag (Boxing Day)": "Second Day of Christmas",
+        },
+        [LeftOut(NOT_A_HOLIDAY, "Christmas Eve")]),
+    "se": Country(
+        "europe.Sweden", 1953, 2100,
+        {
+            "Nyårsdagen (New Year's Day)": "New year",
+            "Trettondedag jul (Epiphany)": "Epiphany",
+            "Långfredagen (Good Friday)": "Good Friday",
+            "Påskdagen (Easter Sunday)": "Easter Sunday",
+            "Annandag påsk (Easter Monday)": "Easter Monday",
+            "Första maj (May Day)": "Labour Day",
+            "Kristi himmelsfärdsdag (Ascension Day)": "Ascension Thursday",
+            "Pingstdagen (Whit Sunday)": "Pentecost",
+            "Annandag pingst (Whit Monday)": Hand(
+                easter(50, last=2004),
+                "the reference lacks Whit Monday, a holiday until 2004"),
+            "Sveriges nationaldag (National Day)": Ref(
+                "National Day", fixed(6, 6, 2005), years(last=2004),
+                "the reference has the national day before 2005, the first year off"),
+            "Juldagen (Christmas Day)": "Christmas Day",
+            "Annandag jul (Boxing Day)": "Second Day of Christmas",
+        },
+        [LeftOut(SATURDAY_AFTER, "Midsummer's Day"),
+         LeftOut(SATURDAY_AFTER, "All Saints"),
+         LeftOut(NOT_A_HOLIDAY, "Midsummer's Eve"),
+         LeftOut(NOT_A_HOLIDAY, "Christmas Eve"),
+         LeftOut(NOT_A_HOLIDAY, "New Year's Eve")]),
+    "fi": Country(
+        "europe.Finland", 1991, 2100,
+        {
+            "Uudenvuodenpäivä (New Year's Day)": "New year",
+            "Loppiainen (Epiphany)": "Epiphany",
+            "Pitkäperjantai (Good Friday)": "Good Friday",
+            "Pääsiäispäivä (Easter Sunday)": "Easter Sunday",
+            "2. pääsiäispäivä (Easter Monday)": "Easter Monday",
+            "Vappu (May Day)": "Labour Day",
+            "Helatorstai (Ascension Day)": "Ascension Thursday",
+            "Helluntaipäivä (Whit Sunday)": "Pentecost",
+            "Itsenäisyyspäivä (Independence Day)": "Independence Day",
+            "Joulupäivä (Christmas Day)": "Christmas Day",
+            "Tapaninpäivä (St Stephen's Day)": "St. Stephen's Day",
+        },
+        [LeftOut(SATURDAY_AFTER, "Midsummer's Day"),
+         LeftOut(SATURDAY_AFTER, "All Saints"),
+         LeftOut(NOT_A_HOLIDAY, "Midsummer's Eve"),
+         LeftOut(NOT_A_HOLIDAY, "Christmas Eve")]),
+    "it": Country(
+        "europe.Italy", 1986, 2100,
+        {
+            "Capodanno (New Year's Day)": "New year",
+            "Epifania (Epiphany)": "Epiphany",
+            "Pasqua (Easter Sunday)": Hand(
+                easter(0), "the reference lacks Easter Sunday, a holiday by Law 260/1949"),
+            "Lunedì dell'Angelo (Easter Monday)": "Easter Monday",
+            "Festa della Liberazione": "Liberation Day",
+            "Festa del Lavoro (Labour Day)": "International Workers' Day",
+            "Festa della Repubblica (Republic Day)": Ref(
+                "Republic Day", fixed(6, 2, 2001), years(last=2000),
+                "the reference has 2 June in 1977-2000, when it was kept on a Sunday"),
+            "Ferragosto (Assumption Day)": "Assumption of Mary to Heaven",
+            "San Francesco (St Francis of Assisi)": Hand(
+                fixed(10, 4, 2026), "the reference lacks St Francis, a holiday again from 2026"),
+            "Ognissanti (All Saints' Day)": "All Saints Day",
+            "Immacolata Concezione": "Immaculate Conception",
+            "Natale (Christmas Day)": "Christmas Day",
+            "Santo Stefano (St Stephen's Day)": "St Stephen's Day",
+            "150° anniversario dell'Unità d'Italia": Hand(
+                on("2011-03-17"), "the reference lacks the one-off holiday of 2011"),
+        }),
+    "es": Country(
+        "europe.Spain", 1984, 2100,
+        {
+            "Año Nuevo (New Year's Day)": "New year",
+            "Epifanía del Señor (Epiphany)": "Epiphany",
+            "Viernes Santo (Good Friday)": "Good Friday",
+            "Fiesta del Trabajo (Labour Day)": "Día del trabajador",
+            "Asunción de la Virgen (Assumption Day)": "Assumption of Mary to Heaven",
+            "Fiesta Nacional de España": "Fiesta nacional de España",
+            "Todos los Santos (All Saints' Day)": "All Saints Day",
+            "Día de la Constitución": "Día de la Constitución Española",
+            "Inmaculada Concepción": "Immaculate Conception",
+            "Navidad (Christmas Day)": "Christmas Day",
+        }),
+    "ie": Country(
+        "europe.Ireland", 1994, 2100,
+        {
+            "New Year's Day": "New year",
+            "St Patrick's Day": "Saint Patrick's Day",
+            "Day of Remembrance and Recognition": Hand(
+                on("2022-03-18"), "the reference lacks the one-off holiday of 2022"),
+            "Easter Monday": "Easter Monday",
+            "May Bank Holiday": "May Day",
+            "June Bank Holiday": "June Holiday",
+            "August Bank Holiday": "August Holiday",
+            "October Bank Holiday": "October Holiday",
+            "Christmas Day": "Christmas Day",
+            "St Stephen's Day": "St. Stephen's Day",
+        },
+        [LeftOut(OBSERVED, pattern=r"New Year shift|Saint Patrick substitute|"
+                                   r"Christmas Shift|St\. Stephen's Day Shift")]),
+    "gb-eng": Country(
+        "europe.UnitedKingdom", 1978, 2100,
+        {
+            "New Year's Day": "New year",
+            "Good Friday": "Good Friday",
+            "Easter Monday": "Easter Monday",
+            "Early May Bank Holiday": "Early May Bank Holiday",
+            "Spring Bank Holiday": "Spring Bank Holiday",
+            "Summer Bank Holiday": "Late Summer Bank Holiday",
+            "Christmas Day": "Christmas Day",
+            "Boxing Day": "Boxing Day",
+            "Wedding of Charles and Diana": "Royal wedding",
+            "Millennium Bank Holiday": "New Year's Eve",
+            "Queen's Golden Jubilee": "Queen’s Golden Jubilee",
+            "Wedding of William and Catherine": "Royal Wedding",
+            "Queen's Diamond Jubilee": "Queen’s Diamond Jubilee",
+            "Queen's Platinum Jubilee": "Queen’s Platinum Jubilee bank holiday",
+            "State Funeral of Queen Elizabeth II": "State Funeral of Queen Elizabeth II",
+            "Coronation of King Charles III": Hand(
+                on("2023-05-08"), "the reference lacks the coronation bank holiday"),
+        },
+        [LeftOut(OBSERVED, pattern=r"New Year shift|Christmas Shift|Boxing Day Shift"),
+         LeftOut("a Sunday, no bank holiday", "Easter Sunday"),
+         LeftOut("the early May bank holiday moved by proclamation, which the file "
+                 "does not follow", "Early May bank holiday (VE day)")],
+        {"Early May Bank Holiday": (only(1995, 2020), "moved to 8 May by proclamation"),
+         "Spring Bank Holiday": (only(2002, 2012, 2022), "moved for a jubilee by proclamation")}),
+    "ee": Country(
+        "europe.Estonia", 2005, 2100,
+        {
+            "Uusaasta (New Year's Day)": "New year",
+            "Iseseisvuspäev (Independence Day)": "Independence Day",
+            "Suur reede (Good Friday)": "Good Friday",
+            "Ülestõusmispühade 1. püha": "Easter Sunday",
+            "Kevadpüha (Spring Day)": "Kevadpüha",
+            "Nelipühade 1. püha (Whit Sunday)": "Nelipühade 1. püha",
+            "Võidupüha (Victory Day)": "Võidupüha",
+            "Jaanipäev (Midsummer Day)": "Jaanipäev",
+            "Taasiseseisvumispäev": "Taasiseseisvumispäev",
+            "Jõululaupäev (Christmas Eve)": "Christmas Eve",
+            "Esimene jõulupüha (Christmas Day)": "Christmas Day",
+            "Teine jõulupüha (Boxing Day)": "Teine jõulupüha",
+        }),
+    "us": Country(
+        "usa.UnitedStates", 1950, 2100,
+        {
+            "New Year's Day": "New year",
+            "Martin Luther King Jr. Day": Ref(
+                "Birthday of Martin Luther King, Jr.", nth("3", "Mon", 1, 1986), years(last=1985),
+                "the reference has it in 1985; the first holiday was 20 January 1986"),
+            "Washington's Birthday (until 1970)": Hand(
+                fixed(2, 22, last=1970), "the reference has the Monday rule before 1971"),
+            "Washington's Birthday": Ref(
+                "Washington's Birthday", nth("3", "Mon", 2, 1971), years(last=1970),
+                "the reference has the Monday rule before 1971"),
+            "Memorial Day (until 1970)": Hand(
+                fixed(5, 30, last=1970), "the reference has the Monday rule before 1971"),
+            "Memorial Day": Ref(
+                "Memorial Day", nth("L", "Mon", 5, 1971), years(last=1970),
+                "the reference has the Monday rule before 1971"),
+            "Juneteenth National Independence Day": Hand(
+                fixed(6, 19, 2021), "the reference's federal calendar lacks Juneteenth"),
+            "Independence Day": "Independence Day",
+            "Labor Day": "Labor Day",
+            "Columbus Day": Ref(
+                "Columbus Day", nth("2", "Mon", 10, 1971), years(last=1970),
+                "the reference has Columbus Day before 1971, its first year as a federal holiday"),
+            "Veterans Day (1971-1977)": Hand(
+                nth("4", "Mon", 10, 1971, 1977),
+                "the reference lacks the October rule of 1971-1977"),
+            "Armistice Day": Hand(
+                fixed(11, 11, last=1953), VETERANS),
+            "Veterans Day (1954-1970)": Hand(
+                fixed(11, 11, 1954, 1970), VETERANS),
+            "Veterans Day": Ref(
+                "Veterans Day", fixed(11, 11, 1978), years(last=1977),
+                "the reference has 11 November in 1971-1977, and before 1954 by another name"),
+            "Thanksgiving Day": "Thanksgiving Day",
+            "Christmas Day": "Christmas Day",
+        },
+        [LeftOut(OBSERVED, pattern=r".* \(Observed\)")]),
+    "ca": Country(
+        "america.Canada", 1983, 2100,
+        {
+            "New Year's Day": "New year",
+            "Good Friday": Hand(easter(-2), "the reference's federal calendar lacks Good Friday"),
+            "Canada Day": "Canada Day",
+            "Labour Day": "Labor Day",
+            "Truth and Reconciliation Day": Hand(
+                fixed(9, 30, 2021), "the reference's federal calendar lacks it (since 2021)"),
+            "Thanksgiving": Hand(
+                nth("2", "Mon", 10), "the reference's federal calendar lacks Thanksgiving"),
+            "Remembrance Day": Hand(
+                fixed(11, 11), "the reference's federal calendar lacks Remembrance Day"),
+            "Christmas Day": "Christmas Day",
+            "Boxing Day": Hand(fixed(12, 26), "the reference's federal calendar lacks Boxing Day"),
+        },
+        [LeftOut(OBSERVED, pattern=r"New Year shift|Canada Day Shift|Christmas Shift")]),
+    "mx": Country(
+        "america.Mexico", 2007, 2100,
+        {
+            "Año Nuevo (New Year's Day)": "New year",
+            "Día de la Constitución": "Constitution Day",
+            "Natalicio de Benito Juárez": "Benito Juárez's birthday",
+            "Día del Trabajo (Labour Day)": "Labour Day",
+            "Día de la Independencia": "Independence Day",
+            "Día de la Revolución (Revolution Day)": "Revolution Day",
+            "Navidad (Christmas Day)": "Christmas Day",
+        },
+        [LeftOut("the reference gives a weekday off for a holiday on a weekend, and 31 December "
+                 "nearly every year; Mexican law moves no holiday",
+                 pattern=r".* substitute")]),
+    "co": Country(
+        "america.Colombia", 1984, 2100,
+        {
+            "Año Nuevo (New Year's Day)": "New year",
+            "Jueves Santo (Maundy Thursday)": "Holy Thursday",
+            "Viernes Santo (Good Friday)": "Good Friday",
+            "Día del Trabajo (Labour Day)": "Labour Day",
+            "Ascensión del Señor (Ascension Day)": "Ascension",
+            "Corpus Christi": "Corpus Christi",
+            "Sagrado Corazón (Sacred Heart)": "Sacred Heart",
+            "Día de la Independencia": "Independence Day",
+            "Batalla de Boyacá (Battle of Boyacá)": "Boyacá Battle",
+            "Inmaculada Concepción": "Immaculate Conception",
+            "Navidad (Christmas Day)": "Christmas Day",
+        },
+        [LeftOut("a Sunday, no holiday", "Palm Sunday"),
+         LeftOut("a Sunday, no holiday", "Easter Sunday")]
+        + [LeftOut(MONDAY_AFTER, label) for label in (
+            "Epiphany", "Saint Joseph", "Saint Peter and Saint Paul",
+            "Assumption of Mary to Heaven", "Day of the Races and Hispanity", "All Saints",
+            "Cartagena's Independence")]),
+    "br": Country(
+        "america.Brazil", 2003, 2100,
+        {
+            "Confraternização Universal": "New year",
+            "Tiradentes (Tiradentes Day)": "Tiradentes' Day",
+            "Dia do Trabalho (Labour Day)": "Labour Day",
+            "Independência do Brasil": "Independence Day",
+            "Nossa Senhora Aparecida": "Our Lady of Aparecida",
+            "Finados (All Souls' Day)": "All Souls' Day",
+            "Proclamação da República": "Republic Day",
+            "Consciência Negra": Hand(
+                fixed(11, 20, 2024),
+                "the reference has it in some states only; national since 2024"),
+            "Natal (Christmas Day)": "Christmas Day",
+        },
+        [LeftOut("a Sunday; no law names it a holiday", "Easter Sunday")]),
+    "au": Country(
+        "oceania.Australia", 1994, 2100,
+        {
+            "New Year's Day": "New year",
+            "Australia Day": "Australia Day",
+            "Good Friday": "Good Friday",
+            "Easter Monday": "Easter Monday",
+            "Anzac Day": Ref(
+                "Anzac Day", fixed(4, 25), weekend_of(4, 25),
+                "the reference moves Anzac Day to the Monday; the day itself is the holiday"),
+            "Christmas Day": "Christmas Day",
+            "Boxing Day": "Boxing Day",
+            "National Day of Mourning": Hand(
+                on("2022-09-22"), "the reference lacks the one-off holiday of 2022"),
+        },
+        [LeftOut(OBSERVED, pattern=r"New Year's Day shift|Australia Day shift|"
+                                   r"Christmas Shift|Boxing Day Shift")]),
+    "nz": Country(
+        "oceania.NewZealand", 1977, 2100,
+        {
+            "New Year's Day": "New year",
+            "Day after New Year's Day": "Day after New Year's Day",
+            "Waitangi Day": "Waitangi Day",
+            "Good Friday": "Good Friday",
+            "Easter Monday": "Easter Monday",
+            "Anzac Day": "ANZAC Day",
+            "Queen's Birthday": "Queen's Birthday",
+            "King's Birthday": "Queen's Birthday",
+            "Queen Elizabeth II Memorial Day": Hand(
+                on("2022-09-26"), "the reference lacks the one-off holiday of 2022"),
+            "Labour Day": "Labour Day",
+            "Christmas Day": "Christmas Day",
+            "Boxing Day": "Boxing Day",
+        },
+        [LeftOut(OBSERVED, pattern=r".* Shift")]),
+    "jp": Country(
+        "asia.Japan", 1950, 2100,
+        {
+            "元日 (New Year's Day)": Ref("New year", fixed(1, 1), why=BEYOND_TABLES),
+            "成人の日 (until 1999)": Hand(
+                fixed(1, 15, last=1999), "the reference has the Monday rule before 2000"),
+            "成人の日 (Coming of Age Day)": Ref(
+                "Coming of Age Day", nth("2", "Mon", 1, 2000), years(last=1999),
+                "the reference has the Monday rule before 2000"),
+            "建国記念の日": Ref("Foundation Day", fixed(2, 11, 1967), why=BEYOND_TABLES),
+            "天皇誕生日 (Emperor's Birthday)": Ref(
+                "The Emperor's Birthday", fixed(2, 23, 2020), why=BEYOND_TABLES),
+            "天皇誕生日 (until 1988)": Hand(
+                fixed(4, 29, last=1988), "before the reference's tables (1991-2051)"),
+            "みどりの日 (1989-2006)": Hand(
+                fixed(4, 29, 1989, 2006), "the reference names 29 April Showa Day throughout"),
+            "昭和の日 (Showa Day)": Ref(
+                "Showa Day", fixed(4, 29, 2007), years(last=2006),
+                "the reference has Showa Day before 2007 (29 April was Greenery Day)"),
+            "憲法記念日": Ref("Constitution Memorial Day", fixed(5, 3), why=BEYOND_TABLES),
+            "みどりの日 (Greenery Day)": Ref(
+                "Greenery Day", fixed(5, 4, 2007), years(last=2006),
+                "the reference has Greenery Day on 4 May before 2007 (a citizens' holiday)"),
+            "こどもの日 (Children's Day)": Ref(
+                "Children's Day", fixed(5, 5), why=BEYOND_TABLES),
+            "海の日 (1996-2002)": Hand(
+                fixed(7, 20, 1996, 2002), "the reference has the Monday rule before 2003"),
+            "海の日 (Marine Day)": Ref(
+                "Marine Day", nth("3", "Mon", 7, 2003), years(last=2002),
+                "the reference has the Monday rule before 2003, and Marine Day before 1996"),
+            "山の日 (Mountain Day)": Ref("Mountain Day", fixed(8, 11, 2016), why=BEYOND_TABLES),
+            "敬老の日 (1966-2002)": Hand(
+                fixed(9, 15, 1966, 2002), "the reference has the Monday rule before 2003"),
+            "敬老の日 (Respect for the Aged Day)": Ref(
+                "Respect-for-the-Aged Day", nth("3", "Mon", 9, 2003), years(last=2002),
+                "the reference has the Monday rule before 2003"),
+            "体育の日 (1966-1999)": Hand(
+                fixed(10, 10, 1966, 1999), "the reference has the Monday rule before 2000"),
+            "体育の日 (Health and Sports Day)": Ref(
+                "Health and Sports Day", nth("2", "Mon", 10, 2000, 2019), years(last=1999),
+                "the reference has the Monday rule before 2000"),
+            "スポーツの日 (Sports Day)": Ref(
+                "Sports Day", nth("2", "Mon", 10, 2020), why=BEYOND_TABLES),
+            "文化の日 (Culture Day)": Ref("Culture Day", fixed(11, 3), why=BEYOND_TABLES),
+            "勤労感謝の日": Ref("Labour Thanksgiving Day", fixed(11, 23), why=BEYOND_TABLES),
+            "天皇誕生日 (1989-2018)": Ref(
+                "The Emperor's Birthday", fixed(12, 23, 1989, 2018), why=BEYOND_TABLES),
+            "皇太子明仁親王の結婚の儀": Hand(
+                on("1959-04-10"), "the reference lacks the one-off holiday of 1959"),
+            "昭和天皇の大喪の礼": Hand(
+                on("1989-02-24"), "the reference lacks the one-off holiday of 1989"),
+            "即位礼正殿の儀 (1990)": Hand(
+                on("1990-11-12"), "the reference lacks the one-off holiday of 1990"),
+            "皇太子徳仁親王の結婚の儀": Hand(
+                on("1993-06-09"), "the reference lacks the one-off holiday of 1993"),
+            "天皇の即位の日": Hand(
+                on("2019-05-01"), "the reference names 30 April to 2 May 2019 alike"),
+            "即位礼正殿の儀": Ref(
+                "Enthronement Ceremony Day", on("2019-10-22"), why=BEYOND_TABLES),
+        },
+        [LeftOut("astronomical, fixed for each year by the government",
+                 pattern=r"(Vernal|Autumnal) Equinox Day"),
+         LeftOut(OBSERVED, pattern=r".* Observed"),
+         LeftOut("30 April and 2 May 2019 were citizens' holidays (a day between two "
+                 "holidays); 1 May is checked by hand", "Coronation Day")],
+        {title: (only(2020, 2021), "moved for the Olympic Games")
+         for title in ("海の日 (Marine Day)", "山の日 (Mountain Day)",
+                       "スポーツの日 (Sports Day)")},
+        reference_years=years(1991, 2051)),
+    "za": Country(
+        "africa.SouthAfrica", 1995, 2100,
+        {
+            "New Year's Day": "New year",
+            "Human Rights Day": "Human Rights Day",
+            "Good Friday": "Good Friday",
+            "Family Day": "Family Day",
+            "Freedom Day": "Freedom Day",
+            "Workers' Day": "Workers' Day",
+            "Youth Day": "Youth Day",
+            "National Women's Day": "National Women's Day",
+            "Heritage Day": "Heritage Day",
+            "Day of Reconciliation": "Day of Reconciliation",
+            "Christmas Day": "Christmas Day",
+            "Day of Goodwill": "Day of Goodwill",
+            "National Elections (1999)": Ref("National Elections"),
+            "Millennium Holiday (1999)": Hand(on("1999-12-31"), Y2K),
+            "Millennium Holiday (2000)": Hand(on("2000-01-02"), Y2K),
+            "Millennium Holiday (2001)": Hand(on("2001-01-02"), Y2K),
+            "National Elections (2004)": "National Elections",
+            "Local Elections (2006)": "Local Elections",
+            "Special Public Holiday (2008)": "Special Human Rights",
+            "National Elections (2009)": "National Elections",
+            "Local Elections (2011)": "Local Elections",
+            "National Elections (2014)": "National Elections",
+            "Local Elections (2016)": "Local Elections",
+            "National Elections (2019)": "National Elections",
+            "Local Elections (2021)": Hand(
+                on("2021-11-01"), "the reference lacks the local elections of 2021"),
+            "Rugby World Cup Holiday": Hand(
+                on("2023-12-15"), "the reference lacks the one-off holiday of 2023"),
+            "National Elections (2024)": Hand(
+                on("2024-05-29"), "the reference lacks the national elections of 2024"),
+        },
+        [LeftOut(OBSERVED, pattern=r".* substitute|Special Day of Goodwill"),
+         LeftOut(Y2K, "Y2K")]),
+    "ng": Country(
+        "africa.Nigeria", 2000, 2100,
+        {
+            "New Year's Day": "New year",
+            "Good Friday": "Good Friday",
+            "Easter Monday": "Easter Monday",
+            "Workers' Day": "Workers' Day",
+            "Democracy Day (until 2018)": Hand(
+                fixed(5, 29, 2000, 2018), "the reference moves Democracy Day to 12 June in 2018"),
+            "Democracy Day": Ref(
+                "Democracy Day", fixed(6, 12, 2019), years(last=2018),
+                "the reference has 12 June in 2018; the law moved the holiday from 2019"),
+            "Independence Day": "Independence Day",
+            "Christmas Day": "Christmas Day",
+            "Boxing Day": "Boxing Day",
+        },
+        [LeftOut(ISLAMIC, pattern=r"Eid al-Fitr|Eid al-Adha|Prophet's Birthday"),
+         LeftOut(OBSERVED, pattern=r".* [Ss]hift")]),
+    "dz": Country(
+        "africa.Algeria", 2018, 2100,
+        {
+            "Jour de l'an (New Year's Day)": "New year",
+            "Yennayer (Amazigh New Year)": Hand(
+                fixed(1, 12, 2018), "the reference lacks Yennayer, a holiday since 2018"),
+            "Fête du Travail (Labour Day)": "Labour Day",
+            "Fête de l'Indépendance": "Independence Day",
+            "Fête de la Révolution": "Anniversary of the revolution",
+        },
+        [LeftOut(ISLAMIC, pattern=r"Eid al-Fitr|Eid al-Adha|Islamic New Year|Ashura|"
+                                  r"Prophet's Birthday")]),
+}
