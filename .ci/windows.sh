@@ -16,7 +16,10 @@ for arch in i686 x86_64; do
   echo "== Windows $arch: build, then unit tests and end-to-end cases under Wine"
   cmake --preset "windows-$arch" -D TAMLO_WINE_PREFIX="$prefixes/$arch"
   cmake --build --preset "windows-$arch"
+  rm -f "build/windows-$arch/wine-retries.log"
   ctest --preset "windows-$arch"
+  # Runs that Wine itself ended without output and wine-run repeated.
+  if [ -s "build/windows-$arch/wine-retries.log" ]; then cat "build/windows-$arch/wine-retries.log"; fi
 done
 
 echo "== Windows suites done in $(( $(date +%s) - started )) s"
