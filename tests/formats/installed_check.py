@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Installs the build into a fresh prefix with cmake --install and checks
 that share/tamlo/ holds every country's holidays in every format and every
-format's fragment, nothing else, and that the installed program runs each
-holiday file as it is and lists what the build tree's program lists.
+format's fragment, nothing else; that each holiday file is the country's
+file with the format's fragment appended; and that the installed program runs
+each as it is and lists what the build tree's program lists.
 
   installed_check.py --cmake CMAKE --build DIR --tamlo PROGRAM --countries DIR
                      --made DIR --formats text=,icalendar=-ics,csv=-csv
@@ -44,6 +45,11 @@ def main():
         for country in shipped.countries(args):
             for fmt in args.formats:
                 made = shipped.made_file(args, country, fmt)
+                # What the README's cat of the two files gives.
+                joined = (args.countries / f"{country}.ini").read_bytes()
+                joined += b"" if joined.endswith(b"\n") else b"\n"
+                if made.read_bytes() != joined + (args.fragments / f"{fmt}.ini").read_bytes():
+                    fail(f"{made.name}: not {country}.ini with formats/{fmt}.ini appended")
                 data_file = share / "holidays" / made.name
                 if data_file.read_bytes() != made.read_bytes():
                     fail(f"{data_file.name}: installed other bytes than the build made")
