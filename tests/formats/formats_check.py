@@ -97,9 +97,9 @@ def check_icalendar(args, work):
         if got != want:
             fail(f"{data_file.name}: the events differ from the text format's lines: "
                  f"{shipped.first_difference(got, want)}")
-        uids = {(date, summary): uid for date, summary, uid in events}
-        if len(set(uids.values())) != len(events):
+        if len({uid for _, _, uid in events}) != len(events):
             fail(f"{data_file.name}: two events share a UID")
+        uids = {(date, summary): uid for date, summary, uid in events}
         # A calendar of other years gives the same event the same UID, so
         # that importing it again updates instead of doubling.
         middle = shipped.FIRST_YEAR + shipped.YEAR_COUNT // 2
