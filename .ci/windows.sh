@@ -6,22 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$(date +%s)
 
-need=()
-command -v cmake >/dev/null || need+=(cmake)
-command -v ninja >/dev/null || need+=(ninja-build)
-command -v i686-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-i686-posix)
-command -v x86_64-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-x86-64-posix)
-[ -x /usr/lib/wine/wine ] || command -v wine >/dev/null || need+=(wine32:i386)
-[ -x /usr/lib/wine/wine64 ] || command -v wine64 >/dev/null || need+=(wine64)
-[ -d /usr/src/googletest ] || need+=(googletest)
-if [ ${#need[@]} -gt 0 ]; then
-  echo "== installing: ${need[*]}"
-  if [[ " ${need[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
-    dpkg --add-architecture i386
-  fi
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${need[@]}"
-fi
+bash .ci/install-missing.sh build windows
 
 # Each build runs its programs in a Wine prefix made for this run alone.
 prefixes=$(mktemp -d)
@@ -31,7 +16,10 @@ for arch in i686 x86_64; do
   echo "== Windows $arch: build, then unit tests and end-to-end cases under Wine"
   cmake --preset "windows-$arch" -D TAMLO_WINE_PREFIX="$prefixes/$arch"
   cmake --build --preset "windows-$arch"
+  rm -f "build/windows-$arch/wine-retries.log"
   ctest --preset "windows-$arch"
+  # Runs that Wine itself ended without output and wine-run repeated.
+  if [ -s "build/windows-$arch/wine-retries.log" ]; then cat "build/windows-$arch/wine-retries.log"; fi
 done
 
 echo "== Windows suites done in $(( $(date +%s) - started )) s"

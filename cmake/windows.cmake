@@ -27,7 +27,9 @@ if(CMAKE_CROSSCOMPILING)
   # A prefix of this build tree's own: one made by 64-bit Wine alone cannot
   # run 32-bit programs, and an old one may hold someone else's settings.
   set(TAMLO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix CACHE PATH "Wine prefix for running the built programs")
-  # wine-run runs one program; wine-session starts and stops the test session.
+  # wine-run runs one program and notes in this log every run it repeated;
+  # wine-session starts and stops the test session.
+  set(TAMLO_WINE_RETRY_LOG ${CMAKE_BINARY_DIR}/wine-retries.log)
   foreach(script wine-run wine-session)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/${script}.sh.in ${CMAKE_BINARY_DIR}/${script} @ONLY
                    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
