@@ -29,10 +29,7 @@ fail() {
 }
 
 echo "== release build, hardened as Debian builds its packages (tests are run by .ci/run)"
-# All of Debian's hardening but _FORTIFY_SOURCE, under which glibc marks
-# ftruncate's result as not to be ignored, and the one call that does on
-# purpose, with (void), still fails -Werror=unused-result.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all,-fortify
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake --preset release -B "$build" -D TAMLO_BUILD_TESTS=OFF \
   -D CMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -D CMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
@@ -69,7 +66,6 @@ echo "== lintian"
 lintian --allow-root --display-info --fail-on error,warning "$deb" | tee "$work/lintian.txt"
 # Notes (I:) are left, for these reasons:
 #   binary-has-unneeded-section .comment   CPack strips with plain strip, which keeps it
-#   hardening-no-fortify-functions         built without _FORTIFY_SOURCE, see above
 #   spelling-error-in-binary, typo-in-manual-page: "ouput" and "seperator" are
 #       texts of the program's help and messages, kept as they stand
 echo "ok: no error and no warning, $(grep -c '^I: ' "$work/lintian.txt" || true) notes"

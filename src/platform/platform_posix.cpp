@@ -144,7 +144,10 @@ void ReserveAhead(Reservation* reservation, std::size_t count) {
 void EndReservation(int fd) {
     Reservation* reservation = FindReservation(fd);
     if (reservation == nullptr) return;
-    if (reservation->reserved > reservation->written) (void)::ftruncate(fd, reservation->written);
+    if (reservation->reserved > reservation->written) {
+        // A refusal only leaves the reserved space behind the end; every byte is there.
+        [[maybe_unused]] const int refused = ::ftruncate(fd, reservation->written);
+    }
     reservation->fd = -1;
 }
 
