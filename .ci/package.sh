@@ -114,9 +114,6 @@ fi
 if command -v mandoc >/dev/null; then mandoc -T lint docs/tamlo.1; fi
 echo "ok: no warnings"
 
-echo "== examples shown in README.md and the manual page (as man renders it)"
-python3 .ci/check-examples.py
-
 # The unpacked zip of one Windows preset: one folder with the program, its
 # license and its manual, the data files in folders beside them, every text
 # file with CR LF line ends and otherwise the bytes of its source.

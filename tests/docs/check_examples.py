@@ -10,13 +10,15 @@ text of PATH:
   one, so a block cannot begin with an empty line (nor end with one): begin
   such an example with the command that prints it.
 
-Run from anywhere; needs man (man-db)."""
+Run from anywhere; needs man (man-db). Without it the check reports itself
+skipped (status 77), unless TAMLO_REQUIRE_REFERENCES=1 asks for a failure."""
 import os
 import re
+import shutil
 import subprocess
 import sys
 
-top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+top = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 def expected(path):
@@ -42,6 +44,9 @@ def readme_blocks():
 
 
 def rendered_page():
+    if shutil.which("man") is None:
+        print("man is not installed (man-db): the manual page's examples are not checked")
+        sys.exit(1 if os.environ.get("TAMLO_REQUIRE_REFERENCES") == "1" else 77)
     env = dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="")
     env.pop("MANPAGER", None)
     env.pop("PAGER", None)
