@@ -31,7 +31,15 @@ struct AnniversaryEntry {
     std::uint8_t day;      // F: 1..31 (not checked against the month)
     char ordinal;          // V: '1'..'4' or 'L'
     std::uint8_t weekday;  // V: 0 = Sunday .. 6 = Saturday
+    std::uint16_t firstYear;  // "Anniversary Years": listed from this year on; 0: no start
+    std::uint16_t lastYear;   // listed up to this year; 0: no end
 };
+
+// Whether the entry is listed in year: within its years, an end not given open.
+[[nodiscard]] inline bool IsWithinEntryYears(const AnniversaryEntry* entry, std::int32_t year) {
+    return (entry->firstYear == 0 || year >= entry->firstYear) &&
+           (entry->lastYear == 0 || year <= entry->lastYear);
+}
 
 struct EntryTable {
     std::int32_t count;  // 0..kMaxEntries
@@ -75,6 +83,16 @@ std::uint32_t ReadProfileString(const char* section, const char* key, const char
 // Parses one value and stores it as the next entry; reports its own failure.
 [[nodiscard]] bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,
                                          EntryTable* entries);
+// Reads "Anniversary Years" into the years of the entries it names, once all
+// entries are read; reports its own failures. Without the section nothing
+// changes. A key repeated (in any letter case) is passed over: the reader
+// gives it the value of its first occurrence, which already counts.
+[[nodiscard]] bool ReadAnniversaryYears(RunContext* run, EntryTable* entries);
+// "FIRST", "FIRST..LAST" or "..LAST", years 1583..65535 with blanks around
+// each number and the ".."; an end not given is stored as 0. Whether FIRST
+// comes before LAST is the caller's to judge. Stores nothing on failure.
+[[nodiscard]] bool ParseAnniversaryYears(const char* value, std::uint16_t* firstYear,
+                                         std::uint16_t* lastYear);
 // Reads the month and weekday names, the templates and the variables.
 [[nodiscard]] bool ReadTextTables(RunContext* run, TextTables* tables);
 

@@ -102,5 +102,8 @@ void ReportYearRangeError(const RunContext* run, std::int32_t startYear, std::in
 void ReportCannotOpenFile(const RunContext* run, const char* path);
 void ReportCannotWriteFile(const RunContext* run, const char* path);
 void ReportDuplicateVariable(const RunContext* run, const char* newName, const char* storedName);
+void ReportInvalidYears(const RunContext* run, const char* key, const char* value);
+void ReportYearsOutOfOrder(const RunContext* run, const char* key, const char* value);
+void ReportYearsForUnknownAnniversary(const RunContext* run, const char* key);
 
 }  // namespace tamlo
