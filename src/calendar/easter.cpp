@@ -103,6 +103,14 @@ bool ComputeEntryDates(RunContext* run, const TextTables* tables, EntryTable* en
         const auto slot = static_cast<std::size_t>(i);
         const AnniversaryEntry& entry = entries->entries[slot];
         CalendarDate& date = entries->dates[slot];
+        if (!IsWithinEntryYears(&entry, run->startYear)) {
+            // Outside its years the entry is as if absent: a date no day
+            // matches, and none computed that could fail.
+            date = CalendarDate{0, 0, 0};
+            TraceVerbose(run, "Outside years for %s: %ld - skipped", entry.name,
+                         static_cast<long>(run->startYear));
+            continue;
+        }
         switch (entry.kind) {
             case 'E':
                 // Most offsets stay inside the year: no need to leave it.
