@@ -50,11 +50,13 @@ void PrepareWalk(const TextTables* tables, const EntryTable* entries) {
     const std::int32_t count = entries->count < kEntrySlots ? entries->count : kEntrySlots;
     static const char* texts[kEntrySlots];
     static const char* titles[kEntrySlots];
+    static std::int32_t firstYears[kEntrySlots];
     for (std::int32_t i = 0; i < count; ++i) {
         texts[i] = entries->entries[static_cast<std::size_t>(i)].text;
         titles[i] = entries->entries[static_cast<std::size_t>(i)].name;
+        firstYears[i] = entries->entries[static_cast<std::size_t>(i)].firstYear;
     }
-    PrepareTemplates(preparedEntries, texts, titles, count, tables);
+    PrepareTemplates(preparedEntries, texts, titles, count, tables, firstYears);
     for (std::int32_t i = 0; i < count; ++i) {
         // Every line of a fixed entry has its month and day, of a variable one
         // its month and weekday.
@@ -260,7 +262,7 @@ void WriteEntryLine(std::int32_t index, RunContext* run, const TextTables* table
     }
     char line[kTextSize];
     CopyBounded(line, entry.text, sizeof line);
-    SubstitutePlaceholders(line, sizeof line, run, tables, entry.name);
+    SubstitutePlaceholders(line, sizeof line, run, tables, entry.name, entry.firstYear);
     WriteReportText(run, line);
 }
 

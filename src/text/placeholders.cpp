@@ -36,10 +36,10 @@ std::int32_t VariableCount(const TextTables* tables) {
 }  // namespace
 
 void SubstitutePlaceholders(char* text, std::uint32_t size, const RunContext* run,
-                            const TextTables* tables, const char* title) {
+                            const TextTables* tables, const char* title, std::int32_t firstYear) {
     if (text == nullptr || run == nullptr || tables == nullptr || title == nullptr) return;
     SubstituteVariables(text, size, tables);
-    SubstituteBuiltins(text, size, run, tables, title);
+    SubstituteBuiltins(text, size, run, tables, title, firstYear);
 }
 
 void SubstituteVariables(char* text, std::uint32_t size, const TextTables* tables) {
@@ -58,7 +58,7 @@ void SubstituteVariables(char* text, std::uint32_t size, const TextTables* table
 }
 
 void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
-                        const TextTables* tables, const char* title) {
+                        const TextTables* tables, const char* title, std::int32_t firstYear) {
     if (text == nullptr || run == nullptr || tables == nullptr || title == nullptr) return;
     const CalendarDate& date = run->currentDate;
     char totalCount[kNumberSize];
@@ -69,6 +69,7 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
     char longMonth[kNumberSize];
     char shortDay[kNumberSize];
     char longDay[kNumberSize];
+    char yearsSince[kNumberSize];
     platform::FormatText(totalCount, kNumberSize, "%ld", static_cast<long>(run->totalLineCount));
     platform::FormatText(yearCount, kNumberSize, "%ld", static_cast<long>(run->yearLineCount));
     platform::FormatText(shortYear, kNumberSize, "%02ld", static_cast<long>(date.year % 100));
@@ -77,6 +78,12 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
     platform::FormatText(longMonth, kNumberSize, "%02ld", static_cast<long>(date.month));
     platform::FormatText(shortDay, kNumberSize, "%ld", static_cast<long>(date.day));
     platform::FormatText(longDay, kNumberSize, "%02ld", static_cast<long>(date.day));
+    // Exact for any first year of a data file; modular, never undefined, for others.
+    const auto since = static_cast<std::int32_t>(std::uint32_t{date.year} -
+                                                 static_cast<std::uint32_t>(firstYear));
+    platform::FormatText(yearsSince, kNumberSize, "%ld", static_cast<long>(since));
+    // Without a first year "%yn%" stays as written: a missing pattern replaces nothing.
+    const char* yearsSincePattern = firstYear != 0 ? "%yn%" : nullptr;
 
     // A date outside the tables has no name; it fills in as nothing rather
     // than reading past them.
@@ -91,6 +98,7 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
     // goes first of the escapes, so it cannot protect an n, t or f.
     const Replacement replacements[] = {
         {"%ct%", totalCount}, {"%cy%", yearCount},  {"%ys%", shortYear}, {"%yl%", longYear},
+        {yearsSincePattern, yearsSince},
         {"%ms%", shortMonth}, {"%mm%", longMonth},  {"%ml%", monthName}, {"%ds%", shortDay},
         {"%dl%", longDay},    {"%w%", weekdayName}, {"%t%", title},      {"\\\\", "\\"},
         {"\\n", "\r\n"},      {"\\t", "\t"},        {"\\f", "\t"},

@@ -373,7 +373,7 @@ void CopyPadded(char* out, const char* in, std::int32_t count) {
 std::uint32_t FillLiterally(const PreparedTemplate* prepared, char* line, std::uint32_t size,
                             const RunContext* run, const TextTables* tables) {
     CopyBounded(line, prepared->filled, size);
-    SubstituteBuiltins(line, size, run, tables, prepared->title);
+    SubstituteBuiltins(line, size, run, tables, prepared->title, prepared->firstYear);
     return static_cast<std::uint32_t>(std::strlen(line));
 }
 
@@ -593,15 +593,19 @@ std::int32_t UsableVariables(const TextTables* tables) {
 }
 
 void PrepareIndexed(PreparedTemplate* prepared, const char* text, const TextTables* tables,
-                    const char* title, bool indexed) {
+                    const char* title, bool indexed, std::int32_t firstYear) {
     std::memset(prepared, 0, sizeof *prepared);
     prepared->title = title;
+    prepared->firstYear = firstYear;
     prepared->fixedWeekday = 7;
     CopyBounded(prepared->filled, text != nullptr ? text : "", kPreparedTextSize);
     // Without tables or title the literal fill leaves the template as it is.
     if (tables == nullptr || title == nullptr) return;
     SubstituteIndexedVariables(prepared->filled, kPreparedTextSize, tables,
                                UsableVariables(tables), indexed);
+    // The years since the first year have no slot yet: such lines go literally.
+    // No built-in before "%yn%" can make one, so the filled text tells.
+    if (firstYear != 0 && std::strstr(prepared->filled, "%yn%") != nullptr) return;
     prepared->planned = PlanBuiltins(prepared, tables);
     if (!prepared->planned) return;
     for (std::int32_t m = 0; m < 12; ++m)
@@ -627,18 +631,20 @@ void SubstituteVariablesSparse(char* text, std::uint32_t size, const TextTables*
 }
 
 void PrepareTemplates(PreparedTemplate* prepared, const char* const* texts,
-                      const char* const* titles, std::int32_t count, const TextTables* tables) {
+                      const char* const* titles, std::int32_t count, const TextTables* tables,
+                      const std::int32_t* firstYears) {
     if (prepared == nullptr || texts == nullptr || titles == nullptr) return;
     const bool indexed =
         tables != nullptr && BuildVariableIndex(&variableIndex, tables, UsableVariables(tables));
     for (std::int32_t i = 0; i < count; ++i)
-        PrepareIndexed(&prepared[i], texts[i], tables, titles[i], indexed);
+        PrepareIndexed(&prepared[i], texts[i], tables, titles[i], indexed,
+                       firstYears != nullptr ? firstYears[i] : 0);
 }
 
 void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTables* tables,
-                     const char* title) {
+                     const char* title, std::int32_t firstYear) {
     if (prepared == nullptr) return;
-    PrepareTemplates(prepared, &text, &title, 1, tables);
+    PrepareTemplates(prepared, &text, &title, 1, tables, &firstYear);
 }
 
 std::uint32_t FillPreparedLine(const PreparedTemplate* prepared, char* room, const RunContext* run,

@@ -42,13 +42,15 @@ char* TrimBlanks(char* text);
 
 // Fills variables, counters, date parts, names, the title and the escapes in
 // place. The text never grows beyond 259 characters nor beyond size - 1.
+// "%yn%" is the years since firstYear; with firstYear 0 it stays as written.
 void SubstitutePlaceholders(char* text, std::uint32_t size, const RunContext* run,
-                            const TextTables* tables, const char* title);
+                            const TextTables* tables, const char* title,
+                            std::int32_t firstYear = 0);
 // The two stages of SubstitutePlaceholders, each the literal reference: the
 // user variables in their passes, then the built-ins, the title and escapes.
 void SubstituteVariables(char* text, std::uint32_t size, const TextTables* tables);
 void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
-                        const TextTables* tables, const char* title);
+                        const TextTables* tables, const char* title, std::int32_t firstYear = 0);
 // The same result as SubstituteVariables, skipping every replacement whose
 // placeholder does not occur in the text at that moment. Falls back to the
 // passes themselves when a variable name would make that test unsound.
@@ -92,18 +94,21 @@ struct PreparedTemplate {
     PreparedSlot slots[kPreparedSlots + 1];
     char pieces[kPreparedTextSize + 32];  // the literal text between the slots
     const char* title;                    // the value of "%t%", kept by pointer
+    std::int32_t firstYear;               // for "%yn%" (0: none); such lines go literally
     char filled[kPreparedTextSize];       // the template after the variable stage
 };
 
 // Prepares text (a template of at most 259 characters) with the title for
-// "%t%". The month and weekday names and variables of tables must stay as
-// they are while the prepared template is used.
+// "%t%" and the first year for "%yn%" (0: none). The month and weekday names
+// and variables of tables must stay as they are while the prepared template
+// is used.
 void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTables* tables,
-                     const char* title);
-// Prepares count templates (texts[i] with titles[i]) against one table, its
-// variables indexed once for them all.
+                     const char* title, std::int32_t firstYear = 0);
+// Prepares count templates (texts[i] with titles[i] and, when given,
+// firstYears[i]) against one table, its variables indexed once for them all.
 void PrepareTemplates(PreparedTemplate* prepared, const char* const* texts,
-                      const char* const* titles, std::int32_t count, const TextTables* tables);
+                      const char* const* titles, std::int32_t count, const TextTables* tables,
+                      const std::int32_t* firstYears = nullptr);
 // Fills a line from a prepared template: byte for byte what CopyBounded of the
 // template into the line and SubstitutePlaceholders would give. Returns the
 // line's length.
