@@ -69,7 +69,7 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
     char longMonth[kNumberSize];
     char shortDay[kNumberSize];
     char longDay[kNumberSize];
-    char yearsSince[kNumberSize];
+    char yearsSince[kNumberSize] = "";
     platform::FormatText(totalCount, kNumberSize, "%ld", static_cast<long>(run->totalLineCount));
     platform::FormatText(yearCount, kNumberSize, "%ld", static_cast<long>(run->yearLineCount));
     platform::FormatText(shortYear, kNumberSize, "%02ld", static_cast<long>(date.year % 100));
@@ -78,12 +78,15 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
     platform::FormatText(longMonth, kNumberSize, "%02ld", static_cast<long>(date.month));
     platform::FormatText(shortDay, kNumberSize, "%ld", static_cast<long>(date.day));
     platform::FormatText(longDay, kNumberSize, "%02ld", static_cast<long>(date.day));
-    // Exact for any first year of a data file; modular, never undefined, for others.
-    const auto since = static_cast<std::int32_t>(std::uint32_t{date.year} -
-                                                 static_cast<std::uint32_t>(firstYear));
-    platform::FormatText(yearsSince, kNumberSize, "%ld", static_cast<long>(since));
     // Without a first year "%yn%" stays as written: a missing pattern replaces nothing.
-    const char* yearsSincePattern = firstYear != 0 ? "%yn%" : nullptr;
+    const char* yearsSincePattern = nullptr;
+    if (firstYear != 0) {
+        // Exact for any first year of a data file; modular, never undefined, for others.
+        const auto since = static_cast<std::int32_t>(std::uint32_t{date.year} -
+                                                     static_cast<std::uint32_t>(firstYear));
+        platform::FormatText(yearsSince, kNumberSize, "%ld", static_cast<long>(since));
+        yearsSincePattern = "%yn%";
+    }
 
     // A date outside the tables has no name; it fills in as nothing rather
     // than reading past them.
