@@ -20,6 +20,15 @@ std::int32_t UsableCount(const EntryTable* entries) {
     return entries->count < kEntrySlots ? entries->count : kEntrySlots;
 }
 
+// Outside its years an entry is as if absent: a date no day matches, and
+// none computed that could fail.
+[[gnu::cold]] void SkipOutsideYears(const RunContext* run, const AnniversaryEntry* entry,
+                                    CalendarDate* date) {
+    *date = CalendarDate{0, 0, 0};
+    TraceVerbose(run, "Outside years for %s: %ld - skipped", entry->name,
+                 static_cast<long>(run->startYear));
+}
+
 }  // namespace
 
 bool EasterSunday(std::uint16_t year, CalendarDate* date) {
@@ -103,12 +112,8 @@ bool ComputeEntryDates(RunContext* run, const TextTables* tables, EntryTable* en
         const auto slot = static_cast<std::size_t>(i);
         const AnniversaryEntry& entry = entries->entries[slot];
         CalendarDate& date = entries->dates[slot];
-        if (!IsWithinEntryYears(&entry, run->startYear)) {
-            // Outside its years the entry is as if absent: a date no day
-            // matches, and none computed that could fail.
-            date = CalendarDate{0, 0, 0};
-            TraceVerbose(run, "Outside years for %s: %ld - skipped", entry.name,
-                         static_cast<long>(run->startYear));
+        if (!IsWithinEntryYears(&entry, year)) [[unlikely]] {
+            SkipOutsideYears(run, &entry, &date);
             continue;
         }
         switch (entry.kind) {

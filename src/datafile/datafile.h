@@ -35,10 +35,12 @@ struct AnniversaryEntry {
     std::uint16_t lastYear;   // listed up to this year; 0: no end
 };
 
-// Whether the entry is listed in year: within its years, an end not given open.
-[[nodiscard]] inline bool IsWithinEntryYears(const AnniversaryEntry* entry, std::int32_t year) {
-    return (entry->firstYear == 0 || year >= entry->firstYear) &&
-           (entry->lastYear == 0 || year <= entry->lastYear);
+// Whether the entry is listed in year (1583..65535): within its years, an end
+// not given open. No year is before 0, and a last year of 0, moved down by one
+// as the year is, wraps to the last there is.
+[[nodiscard]] inline bool IsWithinEntryYears(const AnniversaryEntry* entry, std::uint16_t year) {
+    return year >= entry->firstYear && static_cast<std::uint16_t>(year - 1) <=
+                                           static_cast<std::uint16_t>(entry->lastYear - 1);
 }
 
 struct EntryTable {
