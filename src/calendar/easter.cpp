@@ -108,11 +108,12 @@ bool ComputeEntryDates(RunContext* run, const TextTables* tables, EntryTable* en
     if (!FindYearFacts(year, &facts)) return false;  // not for a year that has an Easter
     const std::int32_t easterDay = facts.daysBeforeMonth[easter.month] + easter.day - 1;
     const std::int32_t count = UsableCount(entries);
+    const bool limited = entries->limitedCount != 0;  // most tables have no years at all
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const AnniversaryEntry& entry = entries->entries[slot];
         CalendarDate& date = entries->dates[slot];
-        if (!IsWithinEntryYears(&entry, year)) [[unlikely]] {
+        if (limited && !IsWithinEntryYears(&entry, year)) [[unlikely]] {
             SkipOutsideYears(run, &entry, &date);
             continue;
         }

@@ -22,10 +22,15 @@ bool ParseYear(const char* text, std::uint16_t* year) {
     return true;
 }
 
+// Entries the table can hold, whatever its count claims.
+std::int32_t UsableCount(const EntryTable* entries) {
+    return entries->count < kEntrySlots ? entries->count : kEntrySlots;
+}
+
 // The first entry at or after from whose name is key, matched as the reader
 // matches keys; -1 when there is none.
 std::int32_t FindEntryNamed(const EntryTable* entries, const char* key, std::int32_t from) {
-    const std::int32_t count = entries->count < kEntrySlots ? entries->count : kEntrySlots;
+    const std::int32_t count = UsableCount(entries);
     for (std::int32_t i = from; i < count; ++i)
         if (platform::lstrcmpiA(entries->entries[static_cast<std::size_t>(i)].name, key) == 0)
             return i;
@@ -103,6 +108,11 @@ bool ReadAnniversaryYears(RunContext* run, EntryTable* entries) {
             entry->lastYear = lastYear;
             TraceYears(run, i, entry);
         }
+    }
+    entries->limitedCount = 0;
+    for (std::int32_t i = 0; i < UsableCount(entries); ++i) {
+        const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
+        if (entry.firstYear != 0 || entry.lastYear != 0) ++entries->limitedCount;
     }
     return true;
 }

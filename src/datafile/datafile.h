@@ -47,6 +47,9 @@ struct EntryTable {
     std::int32_t count;  // 0..kMaxEntries
     std::array<AnniversaryEntry, kEntrySlots> entries;  // data-file order
     std::array<CalendarDate, kEntrySlots> dates;  // each entry's date in the current year
+    // Entries with years; 0 promises that none has any, so the dates of a
+    // year need not look.
+    std::int32_t limitedCount;
 };
 
 struct Variable {
