@@ -105,6 +105,7 @@ TEST_F(YearsSection, NamesEntriesAsKeysAreMatched) {
     EXPECT_EQ(Years(0), "1985..0");
     EXPECT_EQ(Years(1), "2000..2030");
     EXPECT_EQ(Years(2), "0..1999");
+    EXPECT_EQ(entries.limitedCount, 3);
 }
 
 TEST_F(YearsSection, WithoutTheSectionNothingChanges) {
@@ -116,6 +117,7 @@ TEST_F(YearsSection, WithoutTheSectionNothingChanges) {
         ASSERT_TRUE(Read(years));
         EXPECT_EQ(console.Text(), "");
         for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(Years(i), "0..0");
+        EXPECT_EQ(entries.limitedCount, 0);
     }
 }
 
@@ -185,6 +187,7 @@ TEST_F(YearsSection, EntriesOfOneNameShareTheirYears) {
     EXPECT_EQ(Years(0), "2000..0");
     EXPECT_EQ(Years(1), "0..0");
     EXPECT_EQ(Years(2), "2000..0");
+    EXPECT_EQ(entries.limitedCount, 2);
 }
 
 TEST_F(YearsSection, MissingRecordsFailSilently) {
