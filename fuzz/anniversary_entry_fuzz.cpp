@@ -110,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(std::strncmp(slot.name, name.c_str(), sizeof slot.name - 1) == 0,
           "the name is the key, cut to 39 characters");
     Check(Terminated(slot.text, sizeof slot.text), "the text ends inside its field");
+    Check(slot.firstYear == 0 && slot.lastYear == 0, "a new entry is listed in every year");
     // The value is read as its first 259 characters; the text is what follows a ';' in it.
     const std::string read = value.substr(0, tamlo::kTextSize - 1);
     const std::size_t textLength = std::strlen(slot.text);
