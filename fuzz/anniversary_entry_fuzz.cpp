@@ -1,6 +1,7 @@
 // anniversary_entry_fuzz.cpp: any key name and value through the entry
 // grammar. An accepted entry holds only values the later stages can use; a
-// rejected one leaves the table as it was.
+// rejected one leaves the table as it was. The value also goes through the
+// grammar of an entry's years, checked against a plain model of it.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +24,56 @@ tamlo::EntryTable table;
 
 bool Terminated(const char* text, std::size_t capacity) {
     return std::memchr(text, '\0', capacity) != nullptr;
+}
+
+// Blanks, an optional sign, digits, blanks, within 1583..65535; -1 otherwise.
+long ModelYear(const std::string& text) {
+    const std::size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos) return -1;
+    const std::string core = text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+    const bool negative = core[0] == '-';
+    const std::size_t first = core[0] == '-' || core[0] == '+' ? 1 : 0;
+    if (first == core.size()) return -1;
+    long value = 0;
+    for (std::size_t i = first; i < core.size(); ++i) {
+        if (core[i] < '0' || core[i] > '9') return -1;
+        if (value < 1000000) value = value * 10 + (core[i] - '0');  // far beyond any year
+    }
+    if (negative) value = -value;
+    return value >= 1583 && value <= 65535 ? value : -1;
+}
+
+// "FIRST", "FIRST..LAST" or "..LAST" of the first 259 characters.
+bool ModelYears(const std::string& whole, long* first, long* last) {
+    const std::string value = whole.substr(0, tamlo::kTextSize - 1);
+    const std::size_t dots = value.find("..");
+    *first = 0;
+    *last = 0;
+    if (dots == std::string::npos) {
+        *first = ModelYear(value);
+        return *first > 0;
+    }
+    const std::string before = value.substr(0, dots);
+    if (before.find_first_not_of(" \t") != std::string::npos) {
+        *first = ModelYear(before);
+        if (*first < 0) return false;
+    }
+    *last = ModelYear(value.substr(dots + 2));
+    return *last > 0;
+}
+
+void CheckYears(const std::string& value) {
+    std::uint16_t first = 111;
+    std::uint16_t last = 222;
+    long modelFirst = 0;
+    long modelLast = 0;
+    const bool ok = tamlo::ParseAnniversaryYears(value.c_str(), &first, &last);
+    Check(ok == ModelYears(value, &modelFirst, &modelLast),
+          "the years are read as the model reads them");
+    if (ok)
+        Check(first == modelFirst && last == modelLast, "the years are the model's");
+    else
+        Check(first == 111 && last == 222, "refused years store nothing");
 }
 
 }  // namespace
@@ -49,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tamlo::AnniversaryEntry& slot = table.entries[static_cast<std::size_t>(before)];
     std::memset(&slot, 0x5A, sizeof slot);
 
+    CheckYears(value);
     const bool accepted = tamlo::ParseAnniversaryEntry(name.c_str(), value.c_str(), &run, &table);
     if (!accepted) {
         Check(table.count == before, "a rejected entry is not counted");
@@ -60,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(std::strncmp(slot.name, name.c_str(), sizeof slot.name - 1) == 0,
           "the name is the key, cut to 39 characters");
     Check(Terminated(slot.text, sizeof slot.text), "the text ends inside its field");
+    Check(slot.firstYear == 0 && slot.lastYear == 0, "a new entry is listed in every year");
     // The value is read as its first 259 characters; the text is what follows a ';' in it.
     const std::string read = value.substr(0, tamlo::kTextSize - 1);
     const std::size_t textLength = std::strlen(slot.text);

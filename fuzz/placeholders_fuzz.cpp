@@ -50,7 +50,8 @@ std::string Number(const char* format, long value) {
     return digits;
 }
 
-std::string ModelSubstitute(std::string text, std::size_t size, const std::string& title) {
+std::string ModelSubstitute(std::string text, std::size_t size, const std::string& title,
+                            long firstYear) {
     const std::int32_t count = tables.variableCount;
     for (std::int32_t pass = 0; pass < count; ++pass) {
         for (std::int32_t i = count - 1 - pass; i >= 0; --i) {
@@ -63,11 +64,13 @@ std::string ModelSubstitute(std::string text, std::size_t size, const std::strin
         date.month >= 1 && date.month <= 12 ? tables.monthNames[date.month - 1] : "";
     const int weekday = tamlo::DayOfWeek(&date);
     const std::string weekdayName = weekday >= 0 && weekday <= 6 ? tables.weekdayNames[weekday] : "";
-    const std::string replacements[15][2] = {
+    const std::string replacements[16][2] = {
         {"%ct%", Number("%ld", run.totalLineCount)},
         {"%cy%", Number("%ld", run.yearLineCount)},
         {"%ys%", Number("%02ld", date.year % 100)},
         {"%yl%", Number("%ld", date.year)},
+        // Without a first year the pattern is no pattern at all.
+        {firstYear != 0 ? "%yn%" : "", Number("%ld", date.year - firstYear)},
         {"%ms%", Number("%ld", date.month)},
         {"%mm%", Number("%02ld", date.month)},
         {"%ml%", monthName},
@@ -101,8 +104,8 @@ void Store(char* field, std::size_t capacity, const std::string& text) {
 }  // namespace
 
 // Input, cut at NUL bytes: the template; the title; the numbers "size year
-// month day total-count year-count"; the month and weekday names separated by
-// '|'; then name and value of each variable.
+// month day total-count year-count first-year"; the month and weekday names
+// separated by '|'; then name and value of each variable.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> pieces = tamlo::fuzz::SplitAtNul(data, size);
     const auto piece = [&pieces](std::size_t index) {
@@ -119,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.currentDate.day = static_cast<std::uint8_t>(NextNumber(&cursor, 5));
     run.totalLineCount = static_cast<std::int32_t>(NextNumber(&cursor, 1));
     run.yearLineCount = static_cast<std::int32_t>(NextNumber(&cursor, 1));
+    // 0 (none) or a year, as the entries have them.
+    const long firstYear = std::labs(NextNumber(&cursor, 0) % 65536);
 
     const std::string names = piece(3);
     std::size_t from = 0;
@@ -148,13 +153,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)tamlo::CopyBounded(line.data(), piece(0).c_str(), line.capacity());
     const std::string before = line.data();
 
-    tamlo::SubstitutePlaceholders(line.data(), line.capacity(), &run, &tables, title.c_str());
+    tamlo::SubstitutePlaceholders(line.data(), line.capacity(), &run, &tables, title.c_str(),
+                                  static_cast<std::int32_t>(firstYear));
 
     // The run fills its 260-byte lines from templates prepared once; that
     // path must give the literal result byte for byte.
     if (line.capacity() == tamlo::kTextSize) {
         static tamlo::PreparedTemplate prepared;
-        tamlo::PrepareTemplate(&prepared, before.c_str(), &tables, title.c_str());
+        tamlo::PrepareTemplate(&prepared, before.c_str(), &tables, title.c_str(),
+                               static_cast<std::int32_t>(firstYear));
         // Exactly the room the fill is promised, so a write past it is caught.
         tamlo::fuzz::ExactBuffer fast(tamlo::kPreparedFillRoom);
         tamlo::LineValues values{};
@@ -190,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = line.TerminatedLength();
     tamlo::fuzz::Check(length <= kLineLimit && length < line.capacity(),
                        "a filled line fits its buffer and 259 characters");
-    const std::string expected = ModelSubstitute(before, line.capacity(), title);
+    const std::string expected = ModelSubstitute(before, line.capacity(), title, firstYear);
     if (expected != line.data()) {
         std::fprintf(stderr, "template: [%s]\nprogram:  [%s]\nmodel:    [%s]\n", before.c_str(),
                      line.data(), expected.c_str());

@@ -50,7 +50,10 @@ echo "== fuzzing each target for $seconds s"
 pids=()
 for target in "${targets[@]}"; do
     mkdir -p "$work/$target"
-    "$bin/$target" "$work/$target" "$corpus/$target" \
+    # A target's words, where it has some: fuzz/<target>.dict.
+    dict=()
+    [ -f "$top/fuzz/$target.dict" ] && dict=(-dict="$top/fuzz/$target.dict")
+    "$bin/$target" "$work/$target" "$corpus/$target" "${dict[@]}" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$target")" \
         -print_final_stats=1 -artifact_prefix="$findings/$target-" \
         >"$findings/$target.log" 2>&1 &

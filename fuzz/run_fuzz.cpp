@@ -1,12 +1,14 @@
 // run_fuzz.cpp: a whole run over any data file, for one or two years of a
 // range picked by the input, with and without verbose traces and an output
-// file. Every run must end with one of the six exit statuses, and a run into
-// a file gives the same status and report through the planned walk and the
-// literal one.
+// file. Every run must end with one of the six exit statuses, and the fast
+// walk with its prepared templates must give what the literal reference
+// gives: the same status, console and report, byte for byte.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -14,8 +16,39 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "run/run.h"
 #include "run/walk.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string console;
+    std::string report;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// One run with its console in a file of its own; both runs use the same
+// paths, since the verbose trace shows the output file's.
+Outcome RunOnce(std::vector<std::string> arguments, bool literal, bool toFile,
+                const std::string& report) {
+    const std::string console = tamlo::fuzz::ScratchFolder() + "/console.txt";
+    const int fd = ::open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0) std::abort();
+    ::close(fd);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const int status =
+        tamlo::RunProgramWith(static_cast<int>(argv.size() - 1), argv.data(),
+                              literal ? tamlo::WalkMode::kLiteral : tamlo::WalkMode::kPlanned);
+    return Outcome{status, ReadAll(console), toFile ? ReadAll(report) : std::string()};
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     tamlo::fuzz::EnterScratchFolder();
@@ -39,23 +72,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         arguments.push_back("/c" + std::to_string(count));
     if ((flags & 1) != 0) arguments.push_back("/v");
-    if ((flags & 2) != 0) arguments.push_back("/o" + report);
+    const bool toFile = (flags & 2) != 0;
+    if (toFile) arguments.push_back("/o" + report);
 
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const int status = tamlo::RunProgram(static_cast<int>(argv.size() - 1), argv.data());
-    tamlo::fuzz::Check(status >= 0 && status <= 5, "the exit status is 0..5");
-    if ((flags & 2) == 0 || status == 1) return 0;
-    tamlo::fuzz::Check(::access(report.c_str(), F_OK) == 0, "the output file was created");
-    const auto read = [&report] {
-        std::ifstream file(report, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    };
-    const std::string planned = read();
-    const int literalStatus = tamlo::RunProgramWith(static_cast<int>(argv.size() - 1), argv.data(),
-                                                    tamlo::WalkMode::kLiteral);
-    tamlo::fuzz::Check(literalStatus == status, "the literal walk ends with the same status");
-    tamlo::fuzz::Check(read() == planned, "the literal walk writes the same report");
+    const Outcome fast = RunOnce(arguments, false, toFile, report);
+    tamlo::fuzz::Check(fast.status >= 0 && fast.status <= 5, "the exit status is 0..5");
+    if (toFile && fast.status != 1)
+        tamlo::fuzz::Check(::access(report.c_str(), F_OK) == 0, "the output file was created");
+    const Outcome literal = RunOnce(arguments, true, toFile, report);
+    if (fast.status != literal.status || fast.console != literal.console ||
+        fast.report != literal.report) {
+        std::fprintf(stderr, "status %d, literal %d\n--- console\n%s\n--- literal console\n%s\n"
+                             "--- report\n%s\n--- literal report\n%s\n",
+                     fast.status, literal.status, fast.console.c_str(), literal.console.c_str(),
+                     fast.report.c_str(), literal.report.c_str());
+        tamlo::fuzz::Fail("the fast run differs from the literal one");
+    }
     return 0;
 }

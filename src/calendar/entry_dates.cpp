@@ -9,6 +9,18 @@
 #include "run/messages.h"
 
 namespace tamlo {
+namespace {
+
+// Outside its years an entry is as if absent: a date no day matches, and
+// none computed that could fail.
+[[gnu::cold]] void SkipOutsideYears(const RunContext* run, const AnniversaryEntry* entry,
+                                    CalendarDate* date) {
+    *date = CalendarDate{0, 0, 0};
+    TraceVerbose(run, "Outside years for %s: %ld - skipped", entry->name,
+                 static_cast<long>(run->startYear));
+}
+
+}  // namespace
 
 bool ComputeEntryDates(RunContext* run, const TextTables* tables, EntryTable* entries) {
     if (run == nullptr || tables == nullptr || entries == nullptr) return false;
@@ -25,10 +37,15 @@ bool ComputeEntryDates(RunContext* run, const TextTables* tables, EntryTable* en
     if (!FindYearFacts(year, &facts)) return false;  // not for a year that has an Easter
     const std::int32_t easterDay = facts.daysBeforeMonth[easter.month] + easter.day - 1;
     const std::int32_t count = UsableEntryCount(entries);
+    const bool limited = entries->limitedCount != 0;  // most tables have no years at all
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const AnniversaryEntry& entry = entries->entries[slot];
         CalendarDate& date = entries->dates[slot];
+        if (limited && !IsWithinEntryYears(&entry, year)) [[unlikely]] {
+            SkipOutsideYears(run, &entry, &date);
+            continue;
+        }
         switch (entry.kind) {
             case 'E':
                 // Most offsets stay inside the year: no need to leave it.

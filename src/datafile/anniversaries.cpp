@@ -190,7 +190,7 @@ bool ReadAnniversaries(RunContext* run, EntryTable* entries) {
         return false;
     }
     TraceVerbose(run, "Anniversary entry count: %ld", static_cast<long>(entries->count));
-    return true;
+    return ReadAnniversaryYears(run, entries);
 }
 
 bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,
@@ -204,6 +204,8 @@ bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,
     CopyBounded(work, value, sizeof work);
     AnniversaryEntry* entry = &entries->entries[static_cast<std::size_t>(entries->count)];
     CopyBounded(entry->name, name, sizeof entry->name);
+    entry->firstYear = 0;  // every year, until "Anniversary Years" says otherwise
+    entry->lastYear = 0;
 
     char* rest = CutAt(work, ':', 1, run, entry->name);
     if (rest == nullptr) return false;

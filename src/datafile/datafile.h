@@ -2,6 +2,7 @@
 // into the EntryTable and the TextTables. Each reports its own failures.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "datafile/records.h"
 #include "run/context.h"
@@ -19,6 +20,16 @@ inline constexpr std::size_t kKeyListSize = 65535;  // a section's key list
 // Parses one value and stores it as the next entry.
 [[nodiscard]] bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,
                                          EntryTable* entries);
+// Reads "Anniversary Years" into the years of the entries it names, once all
+// entries are read. Without the section nothing changes. A key repeated (in
+// any letter case) is passed over: the reader gives it the value of its first
+// occurrence, which already counts.
+[[nodiscard]] bool ReadAnniversaryYears(RunContext* run, EntryTable* entries);
+// "FIRST", "FIRST..LAST" or "..LAST", years 1583..65535 with blanks around
+// each number and the ".."; an end not given is stored as 0. Whether FIRST
+// comes before LAST is the caller's to judge. Stores nothing on failure.
+[[nodiscard]] bool ParseAnniversaryYears(const char* value, std::uint16_t* firstYear,
+                                         std::uint16_t* lastYear);
 // Reads the month and weekday names, the templates and the variables.
 [[nodiscard]] bool ReadTextTables(RunContext* run, TextTables* tables);
 

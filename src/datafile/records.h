@@ -25,12 +25,25 @@ struct AnniversaryEntry {
     std::uint8_t day;      // F: 1..31 (not checked against the month)
     char ordinal;          // V: '1'..'4' or 'L'
     std::uint8_t weekday;  // V: 0 = Sunday .. 6 = Saturday
+    std::uint16_t firstYear;  // "Anniversary Years": listed from this year on; 0: no start
+    std::uint16_t lastYear;   // listed up to this year; 0: no end
 };
+
+// Whether the entry is listed in year (1583..65535): within its years, an end
+// not given open. No year is before 0, and a last year of 0, moved down by one
+// as the year is, wraps to the last there is.
+[[nodiscard]] inline bool IsWithinEntryYears(const AnniversaryEntry* entry, std::uint16_t year) {
+    return year >= entry->firstYear && static_cast<std::uint16_t>(year - 1) <=
+                                           static_cast<std::uint16_t>(entry->lastYear - 1);
+}
 
 struct EntryTable {
     std::int32_t count;  // 0..kMaxEntries
     std::array<AnniversaryEntry, kEntrySlots> entries;  // data-file order
     std::array<CalendarDate, kEntrySlots> dates;  // each entry's date in the current year
+    // Entries with years; 0 promises that none has any, so the dates of a
+    // year need not look.
+    std::int32_t limitedCount;
 };
 
 struct Variable {

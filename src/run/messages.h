@@ -49,5 +49,8 @@ void ReportCannotOpenFile(const RunContext* run, const char* path);
 void ReportCannotWriteFile(const RunContext* run, const char* path);
 void ReportDuplicateVariable(const RunContext* run, const char* newName, const char* storedName);
 void ReportDuplicateAnniversary(const RunContext* run, const char* newName, const char* storedName);
+void ReportInvalidYears(const RunContext* run, const char* key, const char* value);
+void ReportYearsOutOfOrder(const RunContext* run, const char* key, const char* value);
+void ReportYearsForUnknownAnniversary(const RunContext* run, const char* key);
 
 }  // namespace tamlo

@@ -171,4 +171,23 @@ void ReportDuplicateAnniversary(const RunContext* run, const char* newName,
     ReportError(run, errorText);
 }
 
+void ReportInvalidYears(const RunContext* run, const char* key, const char* value) {
+    platform::FormatText(errorText, sizeof errorText, "Invalid years for anniversary '%s': '%s'",
+                         key ? key : "", value ? value : "");
+    ReportError(run, errorText);
+}
+
+void ReportYearsOutOfOrder(const RunContext* run, const char* key, const char* value) {
+    platform::FormatText(errorText, sizeof errorText,
+                         "Years out of order for anniversary '%s': '%s'", key ? key : "",
+                         value ? value : "");
+    ReportError(run, errorText);
+}
+
+void ReportYearsForUnknownAnniversary(const RunContext* run, const char* key) {
+    platform::FormatText(errorText, sizeof errorText, "Years for unknown anniversary '%s'",
+                         key ? key : "");
+    ReportError(run, errorText);
+}
+
 }  // namespace tamlo

@@ -101,11 +101,13 @@ void PrepareWalk(WalkPlan* plan, const TextTables* tables, const EntryTable* ent
     const std::int32_t count = UsableEntryCount(entries);
     static const char* texts[kEntrySlots];
     static const char* titles[kEntrySlots];
+    static std::int32_t firstYears[kEntrySlots];
     for (std::int32_t i = 0; i < count; ++i) {
         texts[i] = entries->entries[static_cast<std::size_t>(i)].text;
         titles[i] = entries->entries[static_cast<std::size_t>(i)].name;
+        firstYears[i] = entries->entries[static_cast<std::size_t>(i)].firstYear;
     }
-    PrepareTemplates(plan->entries, texts, titles, count, tables);
+    PrepareTemplates(plan->entries, texts, titles, count, tables, firstYears);
     for (std::int32_t i = 0; i < count; ++i) {
         // Every line of a fixed entry has its month and day, of a variable one
         // its month and weekday.
@@ -210,7 +212,7 @@ void WriteEntryLine(std::int32_t index, RunContext* run, const TextTables* table
     const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(index)];
     char line[kTextSize];
     CopyBounded(line, entry.text, sizeof line);
-    SubstitutePlaceholders(line, sizeof line, run, tables, entry.name);
+    SubstitutePlaceholders(line, sizeof line, run, tables, entry.name, entry.firstYear);
     WriteReportText(run, line);
 }
 

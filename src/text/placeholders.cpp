@@ -21,10 +21,10 @@ constexpr std::size_t kNumberSize = 16;                  // any 32-bit number, s
 }  // namespace
 
 void SubstitutePlaceholders(char* text, std::uint32_t size, const RunContext* run,
-                            const TextTables* tables, const char* title) {
+                            const TextTables* tables, const char* title, std::int32_t firstYear) {
     if (text == nullptr || run == nullptr || tables == nullptr || title == nullptr) return;
     SubstituteVariables(text, size, tables);
-    SubstituteBuiltins(text, size, run, tables, title);
+    SubstituteBuiltins(text, size, run, tables, title, firstYear);
 }
 
 void SubstituteVariables(char* text, std::uint32_t size, const TextTables* tables) {
@@ -43,7 +43,7 @@ void SubstituteVariables(char* text, std::uint32_t size, const TextTables* table
 }
 
 void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
-                        const TextTables* tables, const char* title) {
+                        const TextTables* tables, const char* title, std::int32_t firstYear) {
     if (text == nullptr || run == nullptr || tables == nullptr || title == nullptr) return;
     const CalendarDate& date = run->currentDate;
     char totalCount[kNumberSize];
@@ -54,6 +54,7 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
     char longMonth[kNumberSize];
     char shortDay[kNumberSize];
     char longDay[kNumberSize];
+    char yearsSince[kNumberSize] = "";
     platform::FormatText(totalCount, kNumberSize, "%ld", static_cast<long>(run->totalLineCount));
     platform::FormatText(yearCount, kNumberSize, "%ld", static_cast<long>(run->yearLineCount));
     platform::FormatText(shortYear, kNumberSize, "%02ld", static_cast<long>(date.year % 100));
@@ -62,6 +63,9 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
     platform::FormatText(longMonth, kNumberSize, "%02ld", static_cast<long>(date.month));
     platform::FormatText(shortDay, kNumberSize, "%ld", static_cast<long>(date.day));
     platform::FormatText(longDay, kNumberSize, "%02ld", static_cast<long>(date.day));
+    if (firstYear != 0)
+        platform::FormatText(yearsSince, kNumberSize, "%ld",
+                             static_cast<long>(YearsSince(date.year, firstYear)));
 
     // A date outside the tables has no name; it fills in as nothing rather
     // than reading past them.
@@ -71,9 +75,11 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
     const int weekday = DayOfWeek(&date);
     if (weekday >= 0 && weekday <= 6) weekdayName = tables->weekdayNames[weekday];
 
-    const char* values[kSlotKinds] = {totalCount, yearCount, shortYear, longYear, shortMonth,
-                                      longMonth,  monthName, shortDay,  longDay,  weekdayName};
+    const char* values[kSlotKinds] = {totalCount, yearCount, shortYear, longYear,
+                                      yearsSince, shortMonth, longMonth, monthName,
+                                      shortDay,   longDay,    weekdayName};
     for (const BuiltinStep& step : kBuiltinSteps) {
+        if (step.slot == kYn && firstYear == 0) continue;  // no first year: left as written
         const char* replacement = step.slot >= 0 ? values[step.slot]
                                   : step.text != nullptr ? step.text
                                                          : title;

@@ -10,11 +10,14 @@ namespace tamlo {
 
 // The values a built-in placeholder stands for; the prepared templates keep
 // one slot per occurrence of them.
-enum SlotKind : std::uint8_t { kCt, kCy, kYs, kYl, kMs, kMm, kMl, kDs, kDl, kW };
-inline constexpr std::int32_t kSlotKinds = 10;
+enum SlotKind : std::uint8_t { kCt, kCy, kYs, kYl, kYn, kMs, kMm, kMl, kDs, kDl, kW };
+inline constexpr std::int32_t kSlotKinds = 11;
+static_assert(kW + 1 == kSlotKinds);
 
 // One replacement of the built-in stage: a value (slot >= 0), the title
-// (slot -1, text nullptr) or a fixed text.
+// (slot -1, text nullptr) or a fixed text. The years since ("%yn%") are a
+// value only for a line with a first year; elsewhere the step is passed over
+// and the placeholder stays as written.
 struct BuiltinStep {
     const char* pattern;
     std::int32_t slot;
@@ -28,7 +31,8 @@ inline constexpr std::int32_t kTitleStep = -1;
 // escapes, so it cannot protect an n, t or f.
 inline constexpr BuiltinStep kBuiltinSteps[] = {
     {"%ct%", kCt, nullptr},         {"%cy%", kCy, nullptr}, {"%ys%", kYs, nullptr},
-    {"%yl%", kYl, nullptr},         {"%ms%", kMs, nullptr}, {"%mm%", kMm, nullptr},
+    {"%yl%", kYl, nullptr},         {"%yn%", kYn, nullptr}, {"%ms%", kMs, nullptr},
+    {"%mm%", kMm, nullptr},
     {"%ml%", kMl, nullptr},         {"%ds%", kDs, nullptr}, {"%dl%", kDl, nullptr},
     {"%w%", kW, nullptr},           {"%t%", kTitleStep, nullptr}, {"\\\\", kTitleStep, "\\"},
     {"\\n", kTitleStep, "\r\n"},    {"\\t", kTitleStep, "\t"},    {"\\f", kTitleStep, "\t"},
@@ -36,13 +40,20 @@ inline constexpr BuiltinStep kBuiltinSteps[] = {
 
 // Fills variables, counters, date parts, names, the title and the escapes in
 // place. The text never grows beyond 259 characters nor beyond size - 1.
+// "%yn%" is the years since firstYear; with firstYear 0 it stays as written.
 void SubstitutePlaceholders(char* text, std::uint32_t size, const RunContext* run,
-                            const TextTables* tables, const char* title);
+                            const TextTables* tables, const char* title,
+                            std::int32_t firstYear = 0);
 // The two stages of SubstitutePlaceholders: the user variables in their
 // passes, then the built-in steps.
 void SubstituteVariables(char* text, std::uint32_t size, const TextTables* tables);
 void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
-                        const TextTables* tables, const char* title);
+                        const TextTables* tables, const char* title, std::int32_t firstYear = 0);
+// The value of "%yn%": the year less the first year, exact for every year of
+// a data file and modular, never undefined, for any other number.
+[[nodiscard]] inline std::int32_t YearsSince(std::uint16_t year, std::int32_t firstYear) {
+    return static_cast<std::int32_t>(std::uint32_t{year} - static_cast<std::uint32_t>(firstYear));
+}
 // Replaces every occurrence of pattern, left to right, without overlap. When an
 // occurrence's replacement would not fit into 259 characters no occurrence is
 // replaced; otherwise the text behind the last occurrence is cut to fit.

@@ -11,7 +11,7 @@
 //     sound (names without '%', no two alike, the text within 259 characters
 //     and its buffer), else the passes themselves run.
 // I2: A slot stands for at least one character that no later step can take
-//     part in: numbers are digits and a sign; a month or weekday name stands
+//     part in: numbers (the years since too) are digits and a sign; a month or weekday name stands
 //     as a slot only when every name of its table is inert (not empty, no '%'
 //     or '\', no n, t or f first, not what lies between the '%' of a later
 //     placeholder). Otherwise the template is not planned.
@@ -72,18 +72,21 @@ struct PreparedTemplate {
     PreparedSlot slots[kPreparedSlots + 1];
     char pieces[kPieceRoom];  // the literal text between the slots, and room to read on (I5)
     const char* title;        // the value of "%t%", kept by pointer
+    std::int32_t firstYear;   // for "%yn%"; 0: none, and "%yn%" stays as written
     char filled[kTextSize];   // the template after the variable stage (I1)
 };
 
-// Prepares count templates (texts[i] with titles[i]) against one table, its
-// variables indexed once for them all. The month and weekday names and the
-// variables of tables, and the titles, must stay as they are while the
-// prepared templates are used.
+// Prepares count templates (texts[i] with titles[i] and, when given, the
+// first years[i] for "%yn%", 0 for none) against one table, its variables
+// indexed once for them all. The month and weekday names and the variables
+// of tables, and the titles, must stay as they are while the prepared
+// templates are used.
 void PrepareTemplates(PreparedTemplate* prepared, const char* const* texts,
-                      const char* const* titles, std::int32_t count, const TextTables* tables);
+                      const char* const* titles, std::int32_t count, const TextTables* tables,
+                      const std::int32_t* firstYears = nullptr);
 // The same for one template.
 void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTables* tables,
-                     const char* title);
+                     const char* title, std::int32_t firstYear = 0);
 
 // For a template whose lines fall in one month, and on one day of it
 // (day 1..31) or one weekday (0..6), whichever is given (day 0, weekday 7:

@@ -28,7 +28,7 @@ void CopyPadded(char* out, const char* in, std::int32_t count) {
 std::uint32_t FillLiterally(const PreparedTemplate* prepared, char* line, const RunContext* run,
                             const TextTables* tables) {
     CopyBounded(line, prepared->filled, kTextSize);
-    SubstituteBuiltins(line, kTextSize, run, tables, prepared->title);
+    SubstituteBuiltins(line, kTextSize, run, tables, prepared->title, prepared->firstYear);
     return static_cast<std::uint32_t>(std::strlen(line));
 }
 
@@ -43,6 +43,7 @@ std::int32_t LongestStep(const PreparedTemplate* prepared, const RunContext* run
         FormatNumber(run->yearLineCount, 1, scratch),
         2,
         values->longYearLength,
+        FormatNumber(YearsSince(date.year, prepared->firstYear), 1, scratch),
         date.month < 10 ? 1 : 2,
         2,
         prepared->monthNameLengths[date.month - 1],
@@ -119,6 +120,9 @@ std::uint32_t FillPreparedLine(const PreparedTemplate* prepared, char* out, cons
             case kYl:
                 std::memcpy(end, values->longYear, 8);
                 end += values->longYearLength;
+                break;
+            case kYn:
+                end += FormatNumber(YearsSince(date.year, prepared->firstYear), 1, end);
                 break;
             case kMs:
                 end += PutNumber(date.month, false, end);

@@ -189,6 +189,8 @@ bool PlanBuiltins(PreparedTemplate* prepared, const NameFacts* names) {
     std::int32_t slots = 0;  // slots only come: no pattern takes one in
 
     for (const BuiltinStep& step : kBuiltinSteps) {
+        // Without a first year "%yn%" is no placeholder: it stays as text.
+        if (step.slot == kYn && prepared->firstYear == 0) continue;
         const std::int32_t patternLength = static_cast<std::int32_t>(std::strlen(step.pattern));
         const char* text = step.text != nullptr ? step.text : prepared->title;
         // Most patterns are not there at all: nothing to rewrite then.
@@ -272,6 +274,7 @@ std::int32_t LongestValue(std::int32_t kind, const PreparedTemplate* prepared) {
     switch (kind) {
         case kCt:
         case kCy:
+        case kYn:
             return 11;  // "-2147483648"
         case kYl:
             return 5;
@@ -314,9 +317,11 @@ void SubstituteIndexedVariables(char* text, std::uint32_t size, const TextTables
 }
 
 void PrepareIndexed(PreparedTemplate* prepared, const char* text, const TextTables* tables,
-                    const char* title, const VariableIndex* index, const NameFacts* names) {
+                    const char* title, std::int32_t firstYear, const VariableIndex* index,
+                    const NameFacts* names) {
     std::memset(prepared, 0, sizeof *prepared);
     prepared->title = title;
+    prepared->firstYear = firstYear;
     prepared->fixedWeekday = 7;
     CopyBounded(prepared->filled, text != nullptr ? text : "", kTextSize);
     // Without tables or title the literal fill leaves the template as it is.
@@ -397,7 +402,8 @@ void FixDateParts(PreparedTemplate* prepared, const TextTables* tables, std::uin
 }
 
 void PrepareTemplates(PreparedTemplate* prepared, const char* const* texts,
-                      const char* const* titles, std::int32_t count, const TextTables* tables) {
+                      const char* const* titles, std::int32_t count, const TextTables* tables,
+                      const std::int32_t* firstYears) {
     if (prepared == nullptr || texts == nullptr || titles == nullptr) return;
     // The index lives only while the templates are made ready.
     VariableIndex index{};
@@ -406,14 +412,15 @@ void PrepareTemplates(PreparedTemplate* prepared, const char* const* texts,
         tables != nullptr && BuildVariableIndex(&index, tables, UsableVariableCount(tables));
     if (tables != nullptr) FindNameFacts(&names, tables);
     for (std::int32_t i = 0; i < count; ++i)
-        PrepareIndexed(&prepared[i], texts[i], tables, titles[i], indexed ? &index : nullptr,
+        PrepareIndexed(&prepared[i], texts[i], tables, titles[i],
+                       firstYears != nullptr ? firstYears[i] : 0, indexed ? &index : nullptr,
                        &names);
 }
 
 void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTables* tables,
-                     const char* title) {
+                     const char* title, std::int32_t firstYear) {
     if (prepared == nullptr) return;
-    PrepareTemplates(prepared, &text, &title, 1, tables);
+    PrepareTemplates(prepared, &text, &title, 1, tables, &firstYear);
 }
 
 

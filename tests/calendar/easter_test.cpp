@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "calendar/calendar.h"
-#include "support/calendar.h"
-#include "support/capture.h"
 #include "calendar/entry_dates.h"
 #include "datafile/records.h"
 #include "platform/platform.h"
 #include "run/context.h"
+#include "support/calendar.h"
+#include "support/capture.h"
 
 namespace tamlo {
 namespace {
@@ -313,6 +313,50 @@ TEST_F(EntryDates, StopsAtAnEasternDateBeforeTheRange) {
               "\r\nERROR: Date calculation failed\r\n");
     EXPECT_TRUE(HasDate(DateOf(0), {1583, 1, 1}));
     EXPECT_TRUE(HasDate(DateOf(2), {1999, 9, 9}));
+}
+
+TEST_F(EntryDates, OutsideItsYearsAnEntryGetsNoDateAndCannotFail) {
+    // Early would fail in 1583 and in 65535 (see above and below); outside
+    // its years it is not computed at all.
+    AddEastern("Early", -100);
+    AddFixed("Once", 1, 2);
+    AddVariable("Until", 'L', 3, 12);
+    AnniversaryEntry* early = &entries.entries[0];
+    early->firstYear = 1584;
+    early->lastYear = 65534;
+    entries.entries[1].firstYear = 1584;
+    entries.entries[1].lastYear = 1584;
+    entries.entries[2].lastYear = 65534;
+    entries.limitedCount = 3;
+    struct Case {
+        std::int32_t year;
+        const char* trace;
+        CalendarDate dates[3];
+    } const kCases[] = {
+        {1583,
+         "VERBOSE: Outside years for Early: 1583 - skipped\r\n"
+         "VERBOSE: Outside years for Once: 1583 - skipped\r\n"
+         "VERBOSE: Date for Until: Wen 28 Dec 1583\r\n",
+         {{0, 0, 0}, {0, 0, 0}, {1583, 12, 28}}},
+        {1584,
+         "VERBOSE: Invalid date for Early: 23 Dec.1583 - skipped\r\n"
+         "VERBOSE: Date for Once: Mon 2 Jan 1584\r\n"
+         "VERBOSE: Date for Until: Wen 26 Dec 1584\r\n",
+         {{1583, 12, 23}, {1584, 1, 2}, {1584, 12, 26}}},
+        {65535,
+         "VERBOSE: Outside years for Early: 65535 - skipped\r\n"
+         "VERBOSE: Outside years for Once: 65535 - skipped\r\n"
+         "VERBOSE: Outside years for Until: 65535 - skipped\r\n",
+         {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.year);
+        run.startYear = c.year;
+        ConsoleCapture console(&run);
+        EXPECT_TRUE(ComputeEntryDates(&run, &tables, &entries));
+        EXPECT_EQ(console.Text(), c.trace);
+        for (std::int32_t i = 0; i < 3; ++i) EXPECT_TRUE(HasDate(DateOf(i), c.dates[i]));
+    }
 }
 
 TEST_F(EntryDates, FailsOnDatesBeyondTheLastYear) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -95,12 +96,14 @@ public:
 
     std::string Ini() {
         std::string ini = "[Anniversaries]\r\n";
+        names_.clear();
         const std::int32_t entries = 1 + Below(25);
         for (std::int32_t i = 0; i < entries; ++i) {
             // Entries that share a day, so their order within the day shows.
             const std::string rule = i > 0 && OneIn(4) ? last_ : Entry();
             last_ = rule;
-            ini += Name(i) + "=" + rule + " ;" + Text(8) + (OneIn(2) ? "\\n" : "") + "\r\n";
+            names_.push_back(Name(i));
+            ini += names_.back() + "=" + rule + " ;" + Text(8) + (OneIn(2) ? "\\n" : "") + "\r\n";
         }
         ini += "[Months and Weekdays]\r\n";
         constexpr const char* kOdd[] = {"%dl%", "d", "\\n", "t%", "%w%x", "nacht", "Ma\\\\i"};
@@ -115,15 +118,53 @@ public:
             if (!OneIn(5)) ini += std::string(key) + "=" + Text(5) + "\\n\r\n";
         ini += "[Variables]\r\n";
         // Now and then a name twice, which the reader refuses.
-        std::vector<std::string> names = {"v0", "v1", "v2", "Va", "dl", "t"};
+        std::vector<std::string> names = {"v0", "v1", "v2", "Va", "dl", "t", "yn"};
         std::shuffle(names.begin(), names.end(), engine_);
         if (OneIn(20)) names[1] = names[0];
-        for (std::int32_t i = Below(6); i > 0; --i) {
+        for (std::int32_t i = Below(7); i > 0; --i) {
             const std::string value = Text(4);
             ini +=
                 names[static_cast<std::size_t>(i)] + "=" + (value.empty() ? "=" : value) + "\r\n";
         }
         return ini;
+    }
+
+    // Years around the range, for some of the entries of the last Ini(),
+    // their keys in any letter case; now and then a value or key the reader
+    // refuses.
+    std::string Years(std::int32_t start, std::int32_t count) {
+        if (OneIn(3)) return "";
+        const auto year = [&] {
+            return std::to_string(std::clamp(start - 3 + Below(count + 6), 1583, 65535));
+        };
+        std::string section = "[Anniversary Years]\r\n";
+        for (std::string key : names_) {
+            if (OneIn(2)) continue;
+            for (char& c : key)
+                if (std::isalpha(static_cast<unsigned char>(c)) && OneIn(3))
+                    c = static_cast<char>(c ^ 0x20);  // the other letter case
+            std::string value;
+            switch (Below(4)) {
+                case 0: value = year(); break;
+                case 1: {
+                    std::string first = year();
+                    std::string last = year();
+                    // Now and then out of order, which the reader refuses.
+                    if (std::stoi(first) > std::stoi(last) && !OneIn(80)) std::swap(first, last);
+                    value = first + " .. " + last;
+                    break;
+                }
+                case 2: value = ".." + year(); break;
+                default: {
+                    const std::string once = year();
+                    value = once + ".." + once;
+                }
+            }
+            if (OneIn(150)) value = OneIn(2) ? "x" : "";
+            if (OneIn(200)) key = "Nobody";
+            section += " " + key + "\t= " + value + "\r\n";
+        }
+        return section;
     }
 
     std::vector<std::string> Range() {
@@ -138,6 +179,7 @@ public:
 private:
     std::mt19937 engine_;
     std::string last_;
+    std::vector<std::string> names_;
 };
 
 }  // namespace
@@ -146,12 +188,16 @@ TEST(Sameness, RandomDataFilesGiveTheSameRunBothWays) {
     DataFile random(1234567);
     int written = 0;
     int statuses[8] = {};
+    int withYears = 0;
     for (int round = 0; round < 250; ++round) {
         TempFolder folder;
-        const std::string ini = random.Ini();
-        WriteBytes(folder.File("data.ini"), ini);
+        std::string ini = random.Ini();
         std::vector<std::string> arguments = {"/fdata.ini"};
         for (const std::string& part : random.Range()) arguments.push_back(part);
+        const std::string years =
+            random.Years(std::stoi(arguments[1].substr(2)), std::stoi(arguments[2].substr(2)));
+        ini += years;
+        WriteBytes(folder.File("data.ini"), ini);
         if (random.OneIn(2)) arguments.push_back("/v");
         const bool toFile = random.OneIn(2);
         SCOPED_TRACE(::testing::Message()
@@ -164,10 +210,13 @@ TEST(Sameness, RandomDataFilesGiveTheSameRunBothWays) {
         ASSERT_EQ(fast.report, literal.report);
         ++statuses[literal.status & 7];
         written += literal.status == 0 && (literal.console.size() + literal.report.size()) > 200;
+        withYears += literal.status == 0 && !years.empty();
     }
     // The rounds must mostly be complete runs with text, or they prove little.
     EXPECT_GT(written, 150);
     EXPECT_GT(statuses[4], 0);  // a range end that an entry cannot reach
+    EXPECT_GT(withYears, 80);     // complete runs that limit entries to their years
+    EXPECT_GT(statuses[3], 0);    // among them values or keys the reader refuses
 }
 
 }  // namespace tamlo

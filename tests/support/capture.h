@@ -59,6 +59,7 @@ inline constexpr const char* kWeekdayNames[7] = {"Sunday",   "Monday", "Tuesday"
 // Pieces that the placeholder patterns are made of, and pieces that only
 // come close, for the tests that build random templates.
 inline constexpr const char* kTemplateTokens[] = {
+    "%yn%", "%y", "n%",
     "%ct%", "%cy%", "%ys%", "%yl%", "%ms%", "%mm%", "%ml%", "%ds%", "%dl%", "%w%", "%t%",
     "\\\\", "\\n", "\\t", "\\f", "\\", "%", "%%", "d", "s", "l", "n", "t", "f", "w", "%d",
     "s%", "l%", "%m", "ml", "%c", "t%", "%v0%", "%v1%", "%v2%", "%dl", "%x%", "%V0%", " ",

@@ -209,6 +209,35 @@ TEST_F(Substitute, OccurrenceThatWouldOverflowLeavesThePatternEverywhere) {
     }
 }
 
+TEST_F(Substitute, YearsSinceTheFirstYearComeRightAfterTheYear) {
+    const auto fill = [](const char* text, std::int32_t firstYear, const char* title = "") {
+        char line[kLine];
+        Set(line, text);
+        SubstitutePlaceholders(line, kLine, &run, &tables, title, firstYear);
+        return std::string(line);
+    };
+    // The line's year is 2005.
+    EXPECT_EQ(fill("%yn%", 1985), "20");
+    EXPECT_EQ(fill("%yn%", 2005), "0");
+    EXPECT_EQ(fill("%yl%: %yn%, %yn% %YN% %y n%", 1583), "2005: 422, 422 %YN% %y n%");
+    // Without a first year it stays, as any unknown name does.
+    EXPECT_EQ(fill("%yn% %yl%", 0), "%yn% 2005");
+    EXPECT_EQ(Fill("%yn%"), "%yn%");
+    // The names and the title come in after it, so one in them stays.
+    Set(tables.monthNames[0], "Jan %yn%");
+    EXPECT_EQ(fill("%ml% %t%", 1985, "T %yn%"), "Jan %yn% T %yn%");
+    // The years since a date before the first year are negative; the number
+    // is "%ld" whatever it is.
+    EXPECT_EQ(fill("%yn%", 2010), "-5");
+    // A variable's value is filled before it; a variable named yn replaces
+    // it, except in the value of a variable above yn, which is filled before.
+    AddVariable("Age", "(%yn%)");
+    EXPECT_EQ(fill("%Age%", 2000), "(5)");
+    AddVariable("yn", "Y");
+    EXPECT_EQ(fill("%yn% %Age%", 2000), "Y (5)");
+    SubstituteBuiltins(nullptr, kLine, &run, &tables, "", 1985);
+}
+
 TEST_F(Substitute, MissingArgumentsLeaveTheTextAlone) {
     char line[kLine] = "%dl% %t%";
     SubstitutePlaceholders(line, kLine, nullptr, &tables, "t");

@@ -237,6 +237,42 @@ TEST(PreparedTemplate, FixedDatePartsFillLikeTheLiteralPasses) {
     EXPECT_GT(fixed, 1000);
 }
 
+TEST(PreparedTemplate, YearsSinceFillLikeTheLiteralPasses) {
+    // "%yn%" in the template, in a variable's value or as a variable's name,
+    // with and without a first year, on fixed date parts or none.
+    Random random(1985);
+    int withYears = 0;
+    for (int round = 0; round < 3000; ++round) {
+        RandomTables(&random, round % 2 == 0);
+        if (tables.variableCount > 0 && random.OneIn(3))
+            Set(tables.variables[0].value, random.Text(3, 10) + "%yn%");
+        if (tables.variableCount > 1 && random.OneIn(6)) Set(tables.variables[1].name, "yn");
+        std::string text = random.Text(10, round % 4 == 0 ? 230 : 25);
+        for (int k = random.Below(3); k > 0; --k) {
+            const std::int32_t at = random.Below(static_cast<std::int32_t>(text.size()) + 1);
+            text.insert(static_cast<std::size_t>(at), random.OneIn(4) ? "%y" : "%yn%");
+        }
+        const std::string title = random.OneIn(3) ? "" : random.Name();
+        const std::int32_t firstYear = random.OneIn(3) ? 0 : 1583 + random.Below(63953);
+        PrepareTemplate(&prepared, text.c_str(), &tables, title.c_str(), firstYear);
+        if (random.OneIn(2)) {
+            const auto month = static_cast<std::uint8_t>(1 + random.Below(12));
+            const auto day = static_cast<std::uint8_t>(1 + random.Below(28));
+            FixDateParts(&prepared, &tables, month, day, 7);
+        }
+        withYears += firstYear != 0 && text.find("%yn%") != std::string::npos ? 1 : 0;
+        for (int day = 0; day < 3; ++day) {
+            RandomDay(&random);
+            char line[kLine];
+            Set(line, text);
+            SubstitutePlaceholders(line, kLine, &run, &tables, title.c_str(), firstYear);
+            SCOPED_TRACE(Case(round, text, title) + " first year " + std::to_string(firstYear));
+            ASSERT_EQ(Fast(), std::string(line));
+        }
+    }
+    EXPECT_GT(withYears, 1000);
+}
+
 TEST(PreparedTemplate, LinesAroundTheLimit) {
     // A 250-character line that ends with "%ml%" and holds it once more: with
     // a long month name neither fits; with a short one both do. Counters
@@ -314,6 +350,14 @@ TEST(PreparedTemplate, PlansWhatItCanAndFallsBackWhereItMust) {
         FixDateParts(&prepared, &tables, 3, 8, 7);
         EXPECT_EQ(prepared.fixedMonth, c.alwaysFits ? 3 : 0);
     }
+    // The years since a first year stand in a slot of their own; without a
+    // first year "%yn%" is plain text and plans as such.
+    PrepareTemplate(&prepared, "%t% turns %yn%", &tables, "Anna", 1985);
+    EXPECT_TRUE(prepared.planned);
+    EXPECT_EQ(prepared.kindCounts[kYn], 1);
+    PrepareTemplate(&prepared, "%t% turns %yn%", &tables, "Anna", 0);
+    EXPECT_TRUE(prepared.planned);
+    EXPECT_EQ(prepared.kindCounts[kYn], 0);
 }
 
 }  // namespace

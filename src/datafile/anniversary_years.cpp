@@ -1,0 +1,116 @@
+// anniversary_years.cpp: the "Anniversary Years" section, which lists an
+// entry of "Anniversaries" only from a first year, up to a last one, or both.
+#include <cstdint>
+
+#include "calendar/calendar.h"
+#include "datafile/datafile.h"
+#include "datafile/profile_reader.h"
+#include "datafile/records.h"
+#include "platform/platform.h"
+#include "run/messages.h"
+#include "text/primitives.h"
+
+namespace tamlo {
+namespace {
+
+constexpr const char* kSection = "Anniversary Years";
+
+// One year, read as every other number of the data file.
+bool ParseYear(const char* text, std::uint16_t* year) {
+    std::int32_t value = 0;
+    if (!ParseInteger(text, &value, kFirstYear, kLastYear)) return false;
+    *year = static_cast<std::uint16_t>(value);  // 1583..65535
+    return true;
+}
+
+// The first entry at or after from whose name is key, matched as the reader
+// matches keys; -1 when there is none.
+std::int32_t FindEntryNamed(const EntryTable* entries, const char* key, std::int32_t from) {
+    const std::int32_t count = UsableEntryCount(entries);
+    for (std::int32_t i = from; i < count; ++i)
+        if (platform::lstrcmpiA(entries->entries[static_cast<std::size_t>(i)].name, key) == 0)
+            return i;
+    return -1;
+}
+
+void TraceYears(const RunContext* run, std::int32_t index, const AnniversaryEntry* entry) {
+    if (!run->verbose) return;
+    const auto at = static_cast<long>(index);
+    if (entry->lastYear == 0)
+        TraceVerbose(run, "Entry %ld is listed from %ld: %s", at, long{entry->firstYear},
+                     entry->name);
+    else if (entry->firstYear == 0)
+        TraceVerbose(run, "Entry %ld is listed up to %ld: %s", at, long{entry->lastYear},
+                     entry->name);
+    else
+        TraceVerbose(run, "Entry %ld is listed from %ld to %ld: %s", at, long{entry->firstYear},
+                     long{entry->lastYear}, entry->name);
+}
+
+}  // namespace
+
+bool ParseAnniversaryYears(const char* value, std::uint16_t* firstYear, std::uint16_t* lastYear) {
+    if (value == nullptr || firstYear == nullptr || lastYear == nullptr) return false;
+    char work[kTextSize];
+    CopyBounded(work, value, sizeof work);
+    std::uint16_t first = 0;
+    std::uint16_t last = 0;
+    char* dots = FindText(work, "..");
+    if (dots == nullptr) {
+        if (!ParseYear(work, &first)) return false;
+    } else {
+        *dots = '\0';
+        // Nothing before the ".." leaves the start open. Nothing after it is
+        // no form of its own: FIRST alone already leaves the end open.
+        if (*TrimBlanks(work) != '\0' && !ParseYear(work, &first)) return false;
+        if (!ParseYear(dots + 2, &last)) return false;
+    }
+    *firstYear = first;
+    *lastYear = last;
+    return true;
+}
+
+bool ReadAnniversaryYears(RunContext* run, EntryTable* entries) {
+    if (run == nullptr || entries == nullptr) return false;
+    // The entries are read: their key list is done with, and the buffer free.
+    char* list = KeyListBuffer();
+    ReadProfileString(kSection, nullptr, "", list, kKeyListSize, run->dataFilePath);
+    for (const char* key = list; *key != '\0'; key += platform::lstrlenA(key) + 1) {
+        const std::int32_t found = FindEntryNamed(entries, key, 0);
+        if (found < 0) {
+            ReportYearsForUnknownAnniversary(run, key);
+            return false;
+        }
+        // Every form sets a year: an entry with one was named by an earlier key
+        // of the same name, whose value the reader gives this one too.
+        const AnniversaryEntry& named = entries->entries[static_cast<std::size_t>(found)];
+        if (named.firstYear != 0 || named.lastYear != 0) continue;
+        char value[kTextSize];
+        ReadProfileString(kSection, key, "", value, sizeof value, run->dataFilePath);
+        std::uint16_t firstYear = 0;
+        std::uint16_t lastYear = 0;
+        if (!ParseAnniversaryYears(value, &firstYear, &lastYear)) {
+            ReportInvalidYears(run, key, value);
+            return false;
+        }
+        if (firstYear != 0 && lastYear != 0 && firstYear > lastYear) {
+            ReportYearsOutOfOrder(run, key, value);
+            return false;
+        }
+        // Entries of the same name are one key read twice: they share its years.
+        for (std::int32_t i = found; i >= 0; i = FindEntryNamed(entries, key, i + 1)) {
+            AnniversaryEntry* entry = &entries->entries[static_cast<std::size_t>(i)];
+            entry->firstYear = firstYear;
+            entry->lastYear = lastYear;
+            TraceYears(run, i, entry);
+        }
+    }
+    entries->limitedCount = 0;
+    for (std::int32_t i = 0; i < UsableEntryCount(entries); ++i) {
+        const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
+        if (entry.firstYear != 0 || entry.lastYear != 0) ++entries->limitedCount;
+    }
+    return true;
+}
+
+}  // namespace tamlo
