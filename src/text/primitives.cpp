@@ -2,7 +2,9 @@
 // integer parser and the trim. Nothing here allocates or keeps state.
 #include "text/primitives.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace tamlo {
 
@@ -28,8 +30,19 @@ bool IsDigit(char c) {
 
 std::uint32_t CopyBounded(char* destination, const char* source, std::uint32_t capacity) {
     if (destination == nullptr || source == nullptr || capacity == 0) return 0;
-    // One character at a time, front to back: TrimBlanks shifts a text onto
-    // the start of its own buffer through here.
+    // Front to back: TrimBlanks shifts a text onto the start of its own
+    // buffer through here. A source at or after the destination is read
+    // before it is overwritten, so one block move gives the same.
+    const auto from = reinterpret_cast<std::uintptr_t>(source);
+    const auto to = reinterpret_cast<std::uintptr_t>(destination);
+    if (from >= to || to - from >= capacity) {
+        const std::size_t length = strnlen(source, capacity - 1);
+        std::memmove(destination, source, length);
+        destination[length] = '\0';
+        return static_cast<std::uint32_t>(length);
+    }
+    // A source shortly before the destination meets its own copy: one
+    // character at a time, as the rule reads.
     std::uint32_t copied = 0;
     while (copied < capacity - 1 && source[copied] != '\0') {
         destination[copied] = source[copied];
