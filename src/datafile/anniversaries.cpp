@@ -140,7 +140,7 @@ bool ReadAnniversaries(RunContext* run, EntryTable* entries) {
         return false;
     }
     TraceVerbose(run, "Anniversary entry count: %ld", static_cast<long>(entries->count));
-    return true;
+    return ReadAnniversaryMoves(run, entries);
 }
 
 bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,

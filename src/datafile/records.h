@@ -14,6 +14,7 @@ inline constexpr std::int32_t kEntrySlots = 1000;    // announced by the help te
 inline constexpr std::int32_t kMaxEntries = 999;     // accepted
 inline constexpr std::int32_t kVariableSlots = 100;  // announced by the help text
 inline constexpr std::int32_t kMaxVariables = 99;    // accepted
+inline constexpr std::int32_t kMaxMove = 366;        // days a date may be moved
 
 // One parsed key of "Anniversaries". Only the parameters of its kind count.
 struct AnniversaryEntry {
@@ -25,6 +26,11 @@ struct AnniversaryEntry {
     std::uint8_t day;      // F: 1..31 (not checked against the month)
     char ordinal;          // V: '1'..'4' or 'L'
     std::uint8_t weekday;  // V: 0 = Sunday .. 6 = Saturday
+    // From "Anniversary Moves": the days added to a date of the entry's own
+    // year that falls on a weekday, -kMaxMove..kMaxMove.
+    std::int16_t moves[7];  // by weekday, 0 = Sunday; 0: no move
+    bool movesOnly;         // a date on a weekday without a move gives no line
+    bool hasMoves;          // some weekday has a move
 };
 
 struct EntryTable {

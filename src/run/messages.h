@@ -48,5 +48,8 @@ void ReportYearRangeError(const RunContext* run, std::int32_t startYear, std::in
 void ReportCannotOpenFile(const RunContext* run, const char* path);
 void ReportCannotWriteFile(const RunContext* run, const char* path);
 void ReportDuplicateVariable(const RunContext* run, const char* newName, const char* storedName);
+void ReportMovesForUnknownAnniversary(const RunContext* run, const char* key);
+void ReportInvalidMove(const RunContext* run, const char* key, const char* move);
+void ReportWeekdayMovedTwice(const RunContext* run, const char* key, const char* move);
 
 }  // namespace tamlo
