@@ -15,6 +15,10 @@ inline constexpr std::int32_t kMaxEntries = 999;     // accepted
 inline constexpr std::int32_t kVariableSlots = 100;  // announced by the help text
 inline constexpr std::int32_t kMaxVariables = 99;    // accepted
 inline constexpr std::int32_t kMaxMove = 366;        // days a date may be moved
+// A move crosses at most two year ends, so a year's lines can come from the
+// two years before it and the two after: movedInDates by source year
+// startYear - 2, - 1, + 1, + 2.
+inline constexpr std::int32_t kMovedInYears = 4;
 
 // One parsed key of "Anniversaries". Only the parameters of its kind count.
 struct AnniversaryEntry {
@@ -36,7 +40,12 @@ struct AnniversaryEntry {
 struct EntryTable {
     std::int32_t count;  // 0..kMaxEntries
     std::array<AnniversaryEntry, kEntrySlots> entries;  // data-file order
-    std::array<CalendarDate, kEntrySlots> dates;  // each entry's date in the current year
+    // Each entry's date of the current year, after its move: it may lie in
+    // another year, and is {0, 0, 0} for an "only" entry that did not move.
+    std::array<CalendarDate, kEntrySlots> dates;
+    // Dates of neighbouring years that an entry's moves bring into the
+    // current year, {0, 0, 0} for none; only an entry with moves has them.
+    std::array<std::array<CalendarDate, kMovedInYears>, kEntrySlots> movedInDates;
 };
 
 struct Variable {
