@@ -28,36 +28,60 @@ const char* TemplateText(TemplateKind kind, const TextTables* tables) {
     return "";
 }
 
-// One year's entries by day: each day's entries chained in table order.
+// One year's entries by day: each day's occurrences chained in table order.
+// An entry occurs on its own date and on the dates its moves bring in from
+// the neighbouring years.
 constexpr std::int32_t kYearDays = 366;
+constexpr std::int32_t kOccurrenceSlots = kEntrySlots * (1 + kMovedInYears);
 struct DayBuckets {
     std::uint64_t busyDays[(kYearDays + 63) / 64];
-    std::int16_t firstOnDay[kYearDays];
+    std::int16_t firstOnDay[kYearDays];  // occurrences
     std::int16_t lastOnDay[kYearDays];
-    std::int16_t nextOnDay[kEntrySlots];
+    CalendarDate dateOfDay[kYearDays];
+    std::int16_t entryOf[kOccurrenceSlots];
+    std::int16_t nextOnDay[kOccurrenceSlots];
+    std::int32_t occurrenceCount;
 };
-static_assert(kEntrySlots <= INT16_MAX);
+static_assert(kOccurrenceSlots <= INT16_MAX);
 
-// Puts each entry with a date of the facts' year on its day. What
-// CompareDates would never call equal to a day of this year is left out.
+// What CompareDates would never call equal to a day of the facts' year is
+// left out. An entry's occurrences are added one after the other, so one that
+// meets another of the same entry finds it last on its day and is dropped:
+// an entry is listed once a day, as the literal search finds it once.
+void AddOccurrence(DayBuckets* buckets, const YearFacts* facts, const CalendarDate* date,
+                   std::int32_t entry) {
+    std::int32_t day = 0;  // 0..365
+    std::int32_t weekday = 0;
+    if (!DayInYear(facts, date, &day, &weekday)) return;
+    const std::int32_t occurrence = buckets->occurrenceCount;
+    std::uint64_t& word = buckets->busyDays[day / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (day % 64);
+    if ((word & bit) == 0) {
+        word |= bit;
+        buckets->firstOnDay[day] = static_cast<std::int16_t>(occurrence);
+        buckets->dateOfDay[day] = *date;
+    } else {
+        const std::int16_t last = buckets->lastOnDay[day];
+        if (buckets->entryOf[last] == entry) return;
+        buckets->nextOnDay[last] = static_cast<std::int16_t>(occurrence);
+    }
+    buckets->lastOnDay[day] = static_cast<std::int16_t>(occurrence);
+    buckets->entryOf[occurrence] = static_cast<std::int16_t>(entry);
+    buckets->nextOnDay[occurrence] = -1;
+    ++buckets->occurrenceCount;
+}
+
+// Puts each entry on the days of the facts' year it falls on, in table order.
 void FillBuckets(DayBuckets* buckets, const YearFacts* facts, const EntryTable* entries) {
     for (std::uint64_t& word : buckets->busyDays) word = 0;
+    buckets->occurrenceCount = 0;
     const std::int32_t count = UsableEntryCount(entries);
     for (std::int32_t i = 0; i < count; ++i) {
-        std::int32_t day = 0;  // 0..365
-        std::int32_t weekday = 0;
-        if (!DayInYear(facts, &entries->dates[static_cast<std::size_t>(i)], &day, &weekday))
-            continue;
-        std::uint64_t& word = buckets->busyDays[day / 64];
-        const std::uint64_t bit = std::uint64_t{1} << (day % 64);
-        if ((word & bit) == 0) {
-            word |= bit;
-            buckets->firstOnDay[day] = static_cast<std::int16_t>(i);
-        } else {
-            buckets->nextOnDay[buckets->lastOnDay[day]] = static_cast<std::int16_t>(i);
-        }
-        buckets->lastOnDay[day] = static_cast<std::int16_t>(i);
-        buckets->nextOnDay[i] = -1;
+        const auto slot = static_cast<std::size_t>(i);
+        AddOccurrence(buckets, facts, &entries->dates[slot], i);
+        if (!entries->entries[slot].hasMoves) continue;
+        for (const CalendarDate& date : entries->movedInDates[slot])
+            AddOccurrence(buckets, facts, &date, i);
     }
 }
 
@@ -80,6 +104,17 @@ void TraceDateFound(const RunContext* run, const EntryTable* entries, std::int32
     if (!run->verbose) return;
     TraceVerbose(run, "Date found for %s: Index = %ld; Title = %s", FormatDate(&run->currentDate),
                  static_cast<long>(index), entries->entries[static_cast<std::size_t>(index)].name);
+}
+
+// Whether the entry falls on the day: on its own date, or, with moves, on a
+// date they bring in from a neighbouring year.
+bool FallsOn(const CalendarDate* day, const EntryTable* entries, std::int32_t index) {
+    const auto slot = static_cast<std::size_t>(index);
+    if (CompareDates(day, &entries->dates[slot]) == 0) return true;
+    if (!entries->entries[slot].hasMoves) return false;
+    for (const CalendarDate& date : entries->movedInDates[slot])
+        if (CompareDates(day, &date) == 0) return true;
+    return false;
 }
 
 // Sets up the year's walk: counters, January 1, H2. False after a reported failure.
@@ -108,8 +143,9 @@ void PrepareWalk(WalkPlan* plan, const TextTables* tables, const EntryTable* ent
     PrepareTemplates(plan->entries, texts, titles, count, tables);
     for (std::int32_t i = 0; i < count; ++i) {
         // Every line of a fixed entry has its month and day, of a variable one
-        // its month and weekday.
+        // its month and weekday; a moved line has others.
         const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
+        if (entry.hasMoves) continue;
         if (entry.kind == 'F')
             FixDateParts(&plan->entries[i], tables, entry.month, entry.day, 7);
         else if (entry.kind == 'V')
@@ -165,11 +201,12 @@ bool WalkYearWith(const WalkPlan* plan, RunContext* run, const TextTables* table
     for (std::int32_t w = 0; w < static_cast<std::int32_t>(std::size(buckets.busyDays)); ++w) {
         for (std::uint64_t bits = buckets.busyDays[w]; bits != 0; bits &= bits - 1) {
             const std::int32_t day = w * 64 + std::countr_zero(bits);
-            std::int32_t index = buckets.firstOnDay[day];
-            run->currentDate = entries->dates[static_cast<std::size_t>(index)];
+            run->currentDate = buckets.dateOfDay[day];
             values.date = run->currentDate;
             values.weekday = WeekdayOfDay(&facts, day);
-            for (; index >= 0; index = buckets.nextOnDay[index]) {
+            for (std::int32_t occurrence = buckets.firstOnDay[day]; occurrence >= 0;
+                 occurrence = buckets.nextOnDay[occurrence]) {
+                const std::int32_t index = buckets.entryOf[occurrence];
                 TraceDateFound(run, entries, index);
                 ++run->yearLineCount;
                 ++run->totalLineCount;
@@ -196,7 +233,7 @@ bool FindNextEntryOnDate(std::int32_t* index, const RunContext* run, const TextT
                          const EntryTable* entries) {
     if (index == nullptr || run == nullptr || tables == nullptr || entries == nullptr) return false;
     if (*index < 0 || *index >= entries->count) return false;
-    while (CompareDates(&run->currentDate, &entries->dates[static_cast<std::size_t>(*index)]) != 0) {
+    while (!FallsOn(&run->currentDate, entries, *index)) {
         if (++*index >= entries->count) return false;
     }
     TraceDateFound(run, entries, *index);
