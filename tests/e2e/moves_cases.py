@@ -346,7 +346,7 @@ def cases():
     yield "moves-independence-day", {
         "entries": independence_day(),
         "moves": [("Independence Day (observed)", "Sat-1 Sun+1 only")],
-        "frames": {"H2": "\\n%yl%\\n"},
+        "frames": {"H2": "%yl%\\n", "F2": "\\n"},
         "years": (2026, 3)}
     # Forward and back, by a day or many, on every kind; every date placeholder
     # shows the moved date.
@@ -410,7 +410,7 @@ def cases():
     yield "moves-letter-case-and-separators", {
         "entries": independence_day(),
         "moves": [("  independence DAY (OBSERVED)  ", "sAT-1 ,SUN+1,, ONLY")],
-        "frames": {"H2": "\\n%yl%\\n"},
+        "frames": {"H2": "%yl%\\n", "F2": "\\n"},
         "years": (2026, 2)}
     # Every trace: the moves, a move inside the year, out of it, into it from
     # one and from two year ends away, an "only" date that stays.
