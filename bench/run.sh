@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Times the whole program on three generated workloads beside cat copying the
+# Times the whole program on four generated workloads beside cat copying the
 # same report to a file in the same folder, and reports peak memory.
 #   bash bench/run.sh            (RUNS=n for another number of runs, default 5)
 set -euo pipefail
@@ -69,5 +69,6 @@ bench() {
 bench realistic "/s1583 /c63953" ratio
 bench wide "/s2000 /c200" ratio
 bench offsets "/s30000 /c1000" seconds
+bench moves "/s1583 /c63953" ratio
 memory=$(awk -v p="$worst_peak" 'BEGIN { print (p < 10240 ? "< 10 MB (met)" : ">= 10 MB (MISSED)") }')
-echo "summary: ${summary[0]}; ${summary[1]}; ${summary[2]}; peak RSS $worst_peak KB $memory; median of $runs runs"
+echo "summary: ${summary[0]}; ${summary[1]}; ${summary[2]}; ${summary[3]}; peak RSS $worst_peak KB $memory; median of $runs runs"
