@@ -33,13 +33,19 @@ bool FindSourceYear(std::int32_t year, SourceYear* source) {
     return true;
 }
 
-enum class DateOutcome { kStored, kFailed, kWrongKind };
+enum class DateOutcome {
+    kStored,    // the date, moved or not
+    kNoLine,    // an "only" entry's date that did not move: it gives no line
+    kFailed,    // the date cannot be computed
+    kWrongKind,
+};
 
-// The entry's date of the source year, after its move, and before the move
-// in *unmoved: the one computation for the current year and for the
+// The entry's date of the source year, after its move, and the days it was
+// moved (0: not moved): the one computation for the current year and for the
 // neighbouring years whose moved dates may land in it.
 DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
-                        CalendarDate* date, CalendarDate* unmoved) {
+                        CalendarDate* date, std::int32_t* moved) {
+    *moved = 0;
     const std::uint16_t year = source->year;
     switch (entry->kind) {
         case 'E':
@@ -62,7 +68,6 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
         default:
             return DateOutcome::kWrongKind;
     }
-    *unmoved = *date;
     if (!entry->hasMoves) return DateOutcome::kStored;
     // Only a date of its own year moves: one of another year (an eastern
     // entry far from Easter) or none at all is not written, moved or not.
@@ -70,102 +75,157 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
     std::int32_t weekday = 0;
     if (!DayInYear(&source->facts, date, &dayOfYear, &weekday)) return DateOutcome::kStored;
     const std::int32_t days = entry->moves[weekday];
-    if (days != 0) return AddDays(days, date) ? DateOutcome::kStored : DateOutcome::kFailed;
-    if (entry->movesOnly) *date = CalendarDate{};
+    if (days == 0) return entry->movesOnly ? DateOutcome::kNoLine : DateOutcome::kStored;
+    if (!AddDays(days, date)) return DateOutcome::kFailed;
+    *moved = days;
     return DateOutcome::kStored;
 }
 
-// Source years of movedInDates, by their distance from the current year.
+// Source years of movedInDates, by their distance from the current year; bit k
+// of ReachableYears stands for kSourceOffsets[k].
 constexpr std::int32_t kSourceOffsets[kMovedInYears] = {-2, -1, 1, 2};
 // Two year ends take a move of more than a whole year; three would take two.
 static_assert(kMaxMove > 365 && kMaxMove < 2 * 365 + 1);
 
-// Whether a move of the entry can bring a date of the year offset years away
-// into the current year: across one year end a day will do, across two it
-// takes at least a day more than the year between (365 days or more).
-bool CanReach(const AnniversaryEntry* entry, std::int32_t offset) {
-    const std::int32_t needed = offset == -1 || offset == 1 ? 1 : 366;
-    for (const std::int16_t days : entry->moves)
-        if (offset < 0 ? days >= needed : -days >= needed) return true;
-    return false;
+// The neighbouring years (bit k for kSourceOffsets[k]) whose date of the
+// entry a move can bring into the current year. Only a date of its own year
+// moves, so it lies between the earliest and the latest day of a year
+// (0 = January 1) its rule allows, in a common or a leap year; from there the
+// move must pass the year's end, and for two a whole year more, a year being
+// 365 days at least.
+unsigned ReachableYears(const AnniversaryEntry* entry) {
+    std::int64_t earliest = 0;
+    std::int64_t latest = 365;
+    switch (entry->kind) {
+        case 'F':
+            earliest = DaysBeforeMonth(2001, entry->month) + entry->day - 1;
+            latest = DaysBeforeMonth(2000, entry->month) + entry->day - 1;
+            break;
+        case 'V':
+            earliest = DaysBeforeMonth(2001, entry->month);
+            latest = DaysBeforeMonth(2000, entry->month) + 30;
+            break;
+        case 'E':  // Easter Sunday falls on March 22 to April 25
+            earliest = std::int64_t{80} + entry->offset;
+            latest = std::int64_t{115} + entry->offset;
+            break;
+        default: break;
+    }
+    std::int32_t forward = 0;
+    std::int32_t backward = 0;
+    for (const std::int16_t days : entry->moves) {
+        if (days > forward) forward = days;
+        if (-days > backward) backward = -days;
+    }
+    return (latest + forward >= 2 * 365 ? 1u : 0u) | (latest + forward >= 365 ? 2u : 0u) |
+           (earliest - backward < 0 ? 4u : 0u) | (earliest - backward < -365 ? 8u : 0u);
 }
 
-void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate* moved,
-                    const CalendarDate* unmoved) {
+// The neighbouring years are found when an entry first needs them: found[k]
+// is 0 before, then 1, or -1 for a year outside the calendar.
+struct Neighbours {
+    SourceYear years[kMovedInYears];
+    std::int8_t found[kMovedInYears];
+};
+
+const SourceYear* Neighbour(Neighbours* neighbours, std::uint16_t year, std::size_t k) {
+    if (neighbours->found[k] == 0)
+        neighbours->found[k] =
+            FindSourceYear(year + kSourceOffsets[k], &neighbours->years[k]) ? 1 : -1;
+    return neighbours->found[k] > 0 ? &neighbours->years[k] : nullptr;
+}
+
+// The date before the move is found again for the trace alone.
+void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate* date,
+                    std::int32_t moved) {
+    CalendarDate unmoved = *date;
+    if (!AddDays(-moved, &unmoved)) return;  // it was moved from there
     char from[32] = {};  // FormatDate has one buffer for one date at a time
-    CopyBounded(from, FormatDate(unmoved), sizeof from);
-    TraceVerbose(run, "Moved date for %s: %s (from %s)", name, FormatDate(moved), from);
+    CopyBounded(from, FormatDate(&unmoved), sizeof from);
+    TraceVerbose(run, "Moved date for %s: %s (from %s)", name, FormatDate(date), from);
 }
 
-// The current year's own date of an entry with moves: a move is traced before
-// the date's line; an "only" date that stayed is traced alone, since the
-// date's line would show the empty date it now holds.
-void TraceOwnDate(const RunContext* run, const EntryTable* entries, std::int32_t index,
-                  const CalendarDate* unmoved) {
-    if (!run->verbose) return;
+// The moved dates of the neighbouring years that land in the current one,
+// into the entry's movedInDates. Each date is computed in its place and read
+// by its fields: a copy of a date just stored in parts would wait for the
+// parts. Out of line, so the loop over the year's own dates stays small.
+[[gnu::noinline]] void CarryIn(const RunContext* run, EntryTable* entries, std::int32_t index,
+                               const SourceYear* own, Neighbours* neighbours) {
     const auto slot = static_cast<std::size_t>(index);
-    const char* name = entries->entries[slot].name;
-    const CalendarDate* date = &entries->dates[slot];
-    if (IsValidDate(unmoved) && !IsValidDate(date)) {
-        TraceVerbose(run, "Date for %s not moved: %s - skipped", name, FormatDate(unmoved));
+    const AnniversaryEntry& entry = entries->entries[slot];
+    const unsigned reachable = ReachableYears(&entry);
+    for (std::size_t k = 0; k < kMovedInYears; ++k) {
+        CalendarDate* date = &entries->movedInDates[slot][k];
+        const SourceYear* source =
+            (reachable >> k & 1u) != 0 ? Neighbour(neighbours, own->year, k) : nullptr;
+        std::int32_t moved = 0;
+        // A date that cannot be computed is that year's failure, reported
+        // when that year is walked.
+        if (source == nullptr ||
+            EntryDateOf(source, &entry, date, &moved) != DateOutcome::kStored || moved == 0 ||
+            date->year != own->year) {
+            *date = CalendarDate{};
+            continue;
+        }
+        if (run->verbose) TraceMovedDate(run, entry.name, date, moved);
+    }
+}
+
+// The trace of the year's own date; an "only" date that did not move is
+// traced alone and cleared, since the date's own line would show it empty.
+[[gnu::noinline]] void FinishOwnDate(const RunContext* run, EntryTable* entries,
+                                     std::int32_t index, DateOutcome outcome,
+                                     std::int32_t moved) {
+    const auto slot = static_cast<std::size_t>(index);
+    CalendarDate* date = &entries->dates[slot];
+    if (outcome == DateOutcome::kNoLine) {
+        if (run->verbose)
+            TraceVerbose(run, "Date for %s not moved: %s - skipped",
+                         entries->entries[slot].name, FormatDate(date));
+        *date = CalendarDate{};
         return;
     }
-    if (IsValidDate(unmoved) && CompareDates(date, unmoved) != 0)
-        TraceMovedDate(run, name, date, unmoved);
+    // A move comes before the date's own line.
+    if (moved != 0) TraceMovedDate(run, entries->entries[slot].name, date, moved);
     TraceEntryDate(run, entries, index);
+}
+
+[[gnu::noinline, gnu::cold]] void ReportOwnFailure(const RunContext* run, DateOutcome outcome,
+                                                  char kind) {
+    if (outcome == DateOutcome::kWrongKind)
+        ReportWrongAnniversaryType(run, kind);
+    else
+        ReportDateCalculationFailed(run);
 }
 
 }  // namespace
 
-bool ComputeEntryDates(RunContext* run, const TextTables* tables, EntryTable* entries) {
+// Flattened: every entry's date of every year is computed here, and the
+// calendar's steps it calls from other files belong inline in its loop; what
+// is rare stays out of line (CarryIn, FinishOwnDate, ReportOwnFailure).
+[[gnu::flatten]] bool ComputeEntryDates(RunContext* run, const TextTables* tables,
+                                        EntryTable* entries) {
     if (run == nullptr || tables == nullptr || entries == nullptr) return false;
     SourceYear own{};
     if (!FindSourceYear(run->startYear, &own)) {
         ReportDateCalculationFailed(run);
         return false;
     }
-    // Found when the first entry with moves needs them; a year outside the
-    // calendar has no dates to give.
-    SourceYear neighbours[kMovedInYears] = {};
-    bool neighbourExists[kMovedInYears] = {};
-    bool neighboursFound = false;
+    Neighbours neighbours;
+    for (std::int8_t& found : neighbours.found) found = 0;
     const std::int32_t count = UsableEntryCount(entries);
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const AnniversaryEntry& entry = entries->entries[slot];
-        CalendarDate& date = entries->dates[slot];
-        CalendarDate unmoved{};
-        switch (EntryDateOf(&own, &entry, &date, &unmoved)) {
-            case DateOutcome::kStored: break;
-            case DateOutcome::kFailed: ReportDateCalculationFailed(run); return false;
-            case DateOutcome::kWrongKind: ReportWrongAnniversaryType(run, entry.kind); return false;
+        std::int32_t moved = 0;
+        const DateOutcome outcome = EntryDateOf(&own, &entry, &entries->dates[slot], &moved);
+        if (outcome == DateOutcome::kFailed || outcome == DateOutcome::kWrongKind) {
+            ReportOwnFailure(run, outcome, entry.kind);
+            return false;
         }
-        if (!entry.hasMoves) {
-            if (run->verbose) TraceEntryDate(run, entries, i);
-            continue;
-        }
-        TraceOwnDate(run, entries, i, &unmoved);
-        if (!neighboursFound) {
-            for (std::size_t k = 0; k < kMovedInYears; ++k)
-                neighbourExists[k] =
-                    FindSourceYear(run->startYear + kSourceOffsets[k], &neighbours[k]);
-            neighboursFound = true;
-        }
-        for (std::size_t k = 0; k < kMovedInYears; ++k) {
-            CalendarDate& carried = entries->movedInDates[slot][k];
-            carried = CalendarDate{};
-            if (!neighbourExists[k] || !CanReach(&entry, kSourceOffsets[k])) continue;
-            CalendarDate moved{};
-            CalendarDate from{};
-            // A neighbour's date that cannot be computed is that year's
-            // failure, reported when that year is walked.
-            if (EntryDateOf(&neighbours[k], &entry, &moved, &from) != DateOutcome::kStored)
-                continue;
-            if (!IsValidDate(&moved) || moved.year != own.year || CompareDates(&moved, &from) == 0)
-                continue;
-            carried = moved;
-            if (run->verbose) TraceMovedDate(run, entry.name, &moved, &from);
-        }
+        if (run->verbose || outcome == DateOutcome::kNoLine)
+            FinishOwnDate(run, entries, i, outcome, moved);
+        if (entry.hasMoves) CarryIn(run, entries, i, &own, &neighbours);
     }
     return true;
 }

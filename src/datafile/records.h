@@ -31,10 +31,11 @@ struct AnniversaryEntry {
     char ordinal;          // V: '1'..'4' or 'L'
     std::uint8_t weekday;  // V: 0 = Sunday .. 6 = Saturday
     // From "Anniversary Moves": the days added to a date of the entry's own
-    // year that falls on a weekday, -kMaxMove..kMaxMove.
-    std::int16_t moves[7];  // by weekday, 0 = Sunday; 0: no move
-    bool movesOnly;         // a date on a weekday without a move gives no line
+    // year that falls on a weekday, -kMaxMove..kMaxMove. The flag, read for
+    // every entry every year, stands next to the parameters.
     bool hasMoves;          // some weekday has a move
+    bool movesOnly;         // a date on a weekday without a move gives no line
+    std::int16_t moves[7];  // by weekday, 0 = Sunday; 0: no move
 };
 
 struct EntryTable {

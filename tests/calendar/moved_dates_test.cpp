@@ -295,6 +295,45 @@ TEST(MovedDates, FailOnlyInTheYearWhoseDateLeavesTheCalendar) {
     }
 }
 
+// Dates at the very ends of what their rules allow, moved over the year's end.
+TEST(MovedDates, ComeInFromTheEdgesOfTheirRules) {
+    struct Case {
+        const char* name;
+        char kind;
+        std::int32_t offset;  // E
+        std::uint8_t month, ordinal, weekday;  // V
+        int movedWeekday;
+        std::int16_t days;
+        std::int32_t year;
+        CalendarDate in;
+    } const kCases[] = {
+        // Easter on its earliest day, 22 March 1818: 80 days before is
+        // Thursday 1 January.
+        {"eastern, from the year after", 'E', -80, 0, 0, 0, 4, -1, 1817, {1817, 12, 31}},
+        {"last Friday of December 2021, the 31st", 'V', 0, 12, 'L', 5, 5, 1, 2022, {2022, 1, 1}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Clear(&entries);
+        entries.count = 1;
+        AnniversaryEntry& entry = entries.entries[0];
+        entry.name[0] = 'X';
+        entry.kind = c.kind;
+        entry.offset = c.offset;
+        entry.month = c.month;
+        entry.ordinal = static_cast<char>(c.ordinal);
+        entry.weekday = c.weekday;
+        entry.moves[c.movedWeekday] = c.days;
+        entry.hasMoves = true;
+        Quiet(&run);
+        run.startYear = c.year;
+        ASSERT_TRUE(ComputeEntryDates(&run, &tables, &entries));
+        int found = 0;
+        for (const CalendarDate& date : entries.movedInDates[0]) found += Same(date, c.in);
+        EXPECT_EQ(found, 1);
+    }
+}
+
 TEST(MovedDates, TraceEachMoveAsItIsComputed) {
     Clear(&entries);
     entries.count = 3;
