@@ -29,59 +29,94 @@ const char* TemplateText(TemplateKind kind, const TextTables* tables) {
 }
 
 // One year's entries by day: each day's occurrences chained in table order.
-// An entry occurs on its own date and on the dates its moves bring in from
-// the neighbouring years.
+// Occurrence i is entry i on its own date, kOccurrenceStride * (k + 1) + i
+// entry i on movedInDates[i][k], a date its moves bring in from a
+// neighbouring year.
 constexpr std::int32_t kYearDays = 366;
-constexpr std::int32_t kOccurrenceSlots = kEntrySlots * (1 + kMovedInYears);
+constexpr std::int32_t kOccurrenceStride = 1024;
+static_assert(std::has_single_bit(static_cast<unsigned>(kOccurrenceStride)) &&
+              kEntrySlots <= kOccurrenceStride);
+constexpr std::int32_t kOccurrenceSlots = kOccurrenceStride * (1 + kMovedInYears);
 struct DayBuckets {
     std::uint64_t busyDays[(kYearDays + 63) / 64];
-    std::int16_t firstOnDay[kYearDays];  // occurrences
+    std::int16_t firstOnDay[kYearDays];
     std::int16_t lastOnDay[kYearDays];
-    CalendarDate dateOfDay[kYearDays];
-    std::int16_t entryOf[kOccurrenceSlots];
     std::int16_t nextOnDay[kOccurrenceSlots];
-    std::int32_t occurrenceCount;
 };
 static_assert(kOccurrenceSlots <= INT16_MAX);
 
+std::int32_t EntryOf(std::int32_t occurrence) { return occurrence & (kOccurrenceStride - 1); }
+
+const CalendarDate* DateOf(const EntryTable* entries, std::int32_t occurrence) {
+    const auto slot = static_cast<std::size_t>(EntryOf(occurrence));
+    const std::int32_t source = occurrence / kOccurrenceStride;  // 0: the entry's own year
+    return source == 0 ? &entries->dates[slot]
+                       : &entries->movedInDates[slot][static_cast<std::size_t>(source - 1)];
+}
+
 // What CompareDates would never call equal to a day of the facts' year is
-// left out. An entry's occurrences are added one after the other, so one that
-// meets another of the same entry finds it last on its day and is dropped:
-// an entry is listed once a day, as the literal search finds it once.
-void AddOccurrence(DayBuckets* buckets, const YearFacts* facts, const CalendarDate* date,
-                   std::int32_t entry) {
+// left out. Entries come in table order, so each goes last on its day.
+void AddOwnDate(DayBuckets* buckets, const YearFacts* facts, const EntryTable* entries,
+                std::int32_t entry) {
     std::int32_t day = 0;  // 0..365
     std::int32_t weekday = 0;
-    if (!DayInYear(facts, date, &day, &weekday)) return;
-    const std::int32_t occurrence = buckets->occurrenceCount;
+    if (!DayInYear(facts, &entries->dates[static_cast<std::size_t>(entry)], &day, &weekday))
+        return;
     std::uint64_t& word = buckets->busyDays[day / 64];
     const std::uint64_t bit = std::uint64_t{1} << (day % 64);
     if ((word & bit) == 0) {
         word |= bit;
-        buckets->firstOnDay[day] = static_cast<std::int16_t>(occurrence);
-        buckets->dateOfDay[day] = *date;
+        buckets->firstOnDay[day] = static_cast<std::int16_t>(entry);
     } else {
-        const std::int16_t last = buckets->lastOnDay[day];
-        if (buckets->entryOf[last] == entry) return;
-        buckets->nextOnDay[last] = static_cast<std::int16_t>(occurrence);
+        buckets->nextOnDay[buckets->lastOnDay[day]] = static_cast<std::int16_t>(entry);
     }
-    buckets->lastOnDay[day] = static_cast<std::int16_t>(occurrence);
-    buckets->entryOf[occurrence] = static_cast<std::int16_t>(entry);
-    buckets->nextOnDay[occurrence] = -1;
-    ++buckets->occurrenceCount;
+    buckets->lastOnDay[day] = static_cast<std::int16_t>(entry);
+    buckets->nextOnDay[entry] = -1;
 }
 
-// Puts each entry on the days of the facts' year it falls on, in table order.
-void FillBuckets(DayBuckets* buckets, const YearFacts* facts, const EntryTable* entries) {
+// A moved-in date goes between the entries before and after its own on the
+// day. An entry already there (two of its dates meet on one day) stays alone:
+// an entry is listed once a day, as the literal search finds it once.
+void AddMovedInDate(DayBuckets* buckets, const YearFacts* facts, const EntryTable* entries,
+                    std::int32_t occurrence) {
+    std::int32_t day = 0;
+    std::int32_t weekday = 0;
+    if (!DayInYear(facts, DateOf(entries, occurrence), &day, &weekday)) return;
+    const auto slot = static_cast<std::int16_t>(occurrence);
+    std::uint64_t& word = buckets->busyDays[day / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (day % 64);
+    if ((word & bit) == 0) {
+        word |= bit;
+        buckets->firstOnDay[day] = slot;
+        buckets->lastOnDay[day] = slot;
+        buckets->nextOnDay[occurrence] = -1;
+        return;
+    }
+    const std::int32_t entry = EntryOf(occurrence);
+    std::int32_t before = -1;
+    std::int32_t after = buckets->firstOnDay[day];
+    for (; after >= 0 && EntryOf(after) < entry; after = buckets->nextOnDay[after]) before = after;
+    if (after >= 0 && EntryOf(after) == entry) return;
+    buckets->nextOnDay[occurrence] = static_cast<std::int16_t>(after);
+    if (before < 0)
+        buckets->firstOnDay[day] = slot;
+    else
+        buckets->nextOnDay[before] = slot;
+    if (after < 0) buckets->lastOnDay[day] = slot;
+}
+
+// Puts each entry on the days of the facts' year it falls on, in table order;
+// the moved-in dates only where some entry has moves.
+void FillBuckets(DayBuckets* buckets, const YearFacts* facts, const EntryTable* entries,
+                 bool anyMoves) {
     for (std::uint64_t& word : buckets->busyDays) word = 0;
-    buckets->occurrenceCount = 0;
     const std::int32_t count = UsableEntryCount(entries);
+    for (std::int32_t i = 0; i < count; ++i) AddOwnDate(buckets, facts, entries, i);
+    if (!anyMoves) return;
     for (std::int32_t i = 0; i < count; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        AddOccurrence(buckets, facts, &entries->dates[slot], i);
-        if (!entries->entries[slot].hasMoves) continue;
-        for (const CalendarDate& date : entries->movedInDates[slot])
-            AddOccurrence(buckets, facts, &date, i);
+        if (!entries->entries[static_cast<std::size_t>(i)].hasMoves) continue;
+        for (std::int32_t k = 0; k < kMovedInYears; ++k)
+            AddMovedInDate(buckets, facts, entries, kOccurrenceStride * (k + 1) + i);
     }
 }
 
@@ -141,10 +176,12 @@ void PrepareWalk(WalkPlan* plan, const TextTables* tables, const EntryTable* ent
         titles[i] = entries->entries[static_cast<std::size_t>(i)].name;
     }
     PrepareTemplates(plan->entries, texts, titles, count, tables);
+    plan->anyMoves = false;
     for (std::int32_t i = 0; i < count; ++i) {
         // Every line of a fixed entry has its month and day, of a variable one
         // its month and weekday; a moved line has others.
         const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
+        plan->anyMoves = plan->anyMoves || entry.hasMoves;
         if (entry.hasMoves) continue;
         if (entry.kind == 'F')
             FixDateParts(&plan->entries[i], tables, entry.month, entry.day, 7);
@@ -191,7 +228,7 @@ bool WalkYearWith(const WalkPlan* plan, RunContext* run, const TextTables* table
     YearFacts facts{};
     if (!FindYearFacts(year, &facts)) return false;  // StartYear has checked the year
     DayBuckets buckets;
-    FillBuckets(&buckets, &facts, entries);
+    FillBuckets(&buckets, &facts, entries, plan->anyMoves);
     // Without traces between them the year's lines go straight into the
     // report's buffer, through one cursor.
     LineValues values{};
@@ -201,12 +238,12 @@ bool WalkYearWith(const WalkPlan* plan, RunContext* run, const TextTables* table
     for (std::int32_t w = 0; w < static_cast<std::int32_t>(std::size(buckets.busyDays)); ++w) {
         for (std::uint64_t bits = buckets.busyDays[w]; bits != 0; bits &= bits - 1) {
             const std::int32_t day = w * 64 + std::countr_zero(bits);
-            run->currentDate = buckets.dateOfDay[day];
+            run->currentDate = *DateOf(entries, buckets.firstOnDay[day]);
             values.date = run->currentDate;
             values.weekday = WeekdayOfDay(&facts, day);
             for (std::int32_t occurrence = buckets.firstOnDay[day]; occurrence >= 0;
                  occurrence = buckets.nextOnDay[occurrence]) {
-                const std::int32_t index = buckets.entryOf[occurrence];
+                const std::int32_t index = EntryOf(occurrence);
                 TraceDateFound(run, entries, index);
                 ++run->yearLineCount;
                 ++run->totalLineCount;
