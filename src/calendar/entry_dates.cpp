@@ -90,20 +90,23 @@ static_assert(kMaxMove > 365 && kMaxMove < 2 * 365 + 1);
 // The neighbouring years (bit k for kSourceOffsets[k]) whose date of the
 // entry a move can bring into the current year. Only a date of its own year
 // moves, so it lies between the earliest and the latest day of a year
-// (0 = January 1) its rule allows, in a common or a leap year; from there the
-// move must pass the year's end, and for two a whole year more, a year being
-// 365 days at least.
-unsigned ReachableYears(const AnniversaryEntry* entry) {
+// (0 = January 1) its rule allows, here from the current year's months and a
+// day to spare for a leap day; from there the move must pass the year's end,
+// and for two a whole year more, a year being 365 days at least.
+unsigned ReachableYears(const AnniversaryEntry* entry, const YearFacts* facts) {
     std::int64_t earliest = 0;
     std::int64_t latest = 365;
+    const std::int32_t before = entry->month >= 1 && entry->month <= 12
+                                    ? facts->daysBeforeMonth[entry->month]
+                                    : 0;
     switch (entry->kind) {
         case 'F':
-            earliest = DaysBeforeMonth(2001, entry->month) + entry->day - 1;
-            latest = DaysBeforeMonth(2000, entry->month) + entry->day - 1;
+            earliest = before + entry->day - 2;
+            latest = before + entry->day;
             break;
         case 'V':
-            earliest = DaysBeforeMonth(2001, entry->month);
-            latest = DaysBeforeMonth(2000, entry->month) + 30;
+            earliest = before - 1;
+            latest = before + 31;
             break;
         case 'E':  // Easter Sunday falls on March 22 to April 25
             earliest = std::int64_t{80} + entry->offset;
@@ -153,7 +156,7 @@ void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate*
                                const SourceYear* own, Neighbours* neighbours) {
     const auto slot = static_cast<std::size_t>(index);
     const AnniversaryEntry& entry = entries->entries[slot];
-    const unsigned reachable = ReachableYears(&entry);
+    const unsigned reachable = ReachableYears(&entry, &own->facts);
     for (std::size_t k = 0; k < kMovedInYears; ++k) {
         CalendarDate* date = &entries->movedInDates[slot][k];
         const SourceYear* source =
