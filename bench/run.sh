@@ -70,6 +70,6 @@ bench realistic "/s1583 /c63953" ratio
 bench wide "/s2000 /c200" ratio
 bench offsets "/s30000 /c1000" seconds
 # From 1584: 1 January 1583 is a Saturday, and its observed day would lie before the calendar.
-bench moves "/s1584 /c63952" ratio
+bench moves "/s1584 /c63952" seconds
 memory=$(awk -v p="$worst_peak" 'BEGIN { print (p < 10240 ? "< 10 MB (met)" : ">= 10 MB (MISSED)") }')
 echo "summary: ${summary[0]}; ${summary[1]}; ${summary[2]}; ${summary[3]}; peak RSS $worst_peak KB $memory; median of $runs runs"
