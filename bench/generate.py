@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the data files of the benchmark workloads.
 
-    generate.py realistic|wide|offsets FILE
+    generate.py realistic|wide|offsets|moves FILE
 
 Each workload is fixed (no randomness), so every run measures the same work.
 """
@@ -118,10 +118,30 @@ def offsets():
     return lines
 
 
+def moves():
+    """The realistic workload with its fixed holidays kept off the weekend:
+    moved themselves, or with an observed day beside them."""
+    lines = realistic()
+    lines[0] = "; moves: the realistic workload with observed and substitute days"
+    line = "%dl%.%mm%.%yl% %w% %t%\\n"
+    observed = ["New Year", "Labour Day", "Unity Day", "Christmas Day", "Boxing Day"]
+    moved = ["Epiphany", "Assumption", "All Saints", "Midsummer", "Birthday Anna"]
+    rules = {entry.split("=")[0]: entry.split("=")[1].split(";")[0]
+             for entry in lines if "=F:" in entry}
+    at = lines.index("[Months and Weekdays]")
+    lines[at:at] = [f"{name} (observed)={rules[name]};{line}" for name in observed]
+    lines += ["[Anniversary Moves]"]
+    lines += [f"{name} (observed)=Sat-1 Sun+1 only" for name in observed]
+    lines += [f"{name}=Sat+2, Sun+1" for name in moved]
+    lines += ["Halloween=Mon-3 Tue-4 Wen+3 Thu+2 Fri+1"]
+    return lines
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("realistic", "wide", "offsets"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("realistic", "wide", "offsets", "moves"):
         sys.exit(__doc__)
-    lines = {"realistic": realistic, "wide": wide, "offsets": offsets}[sys.argv[1]]()
+    lines = {"realistic": realistic, "wide": wide, "offsets": offsets,
+             "moves": moves}[sys.argv[1]]()
     with open(sys.argv[2], "w", newline="\r\n") as out:
         out.write("\n".join(lines) + "\n")
 

@@ -150,6 +150,35 @@ void EntryDatesOfAYear(benchmark::State& state) {
 }
 BENCHMARK(EntryDatesOfAYear);
 
+// The same with every entry moved on two weekdays, observed-day style: the
+// moves of its own year and those brought in from the years around it.
+void EntryDatesOfAYearWithMoves(benchmark::State& state) {
+    FillTables(0);
+    std::memset(&entries, 0, sizeof entries);
+    entries.count = 40;
+    for (std::int32_t i = 0; i < entries.count; ++i) {
+        AnniversaryEntry& entry = entries.entries[static_cast<std::size_t>(i)];
+        entry.kind = "FVE"[i % 3];
+        entry.month = static_cast<std::uint8_t>(1 + i % 12);
+        entry.day = static_cast<std::uint8_t>(1 + (i * 7) % 28);
+        entry.ordinal = "1234L"[i % 5];
+        entry.weekday = static_cast<std::uint8_t>(i % 7);
+        entry.offset = i * 5 - 60;
+        entry.moves[6] = -1;
+        entry.moves[0] = 1;
+        entry.movesOnly = i % 2 == 0;
+        entry.hasMoves = true;
+    }
+    run.verbose = false;
+    std::int32_t year = 1584;
+    for (auto _ : state) {
+        run.startYear = year;
+        benchmark::DoNotOptimize(ComputeEntryDates(&run, &tables, &entries));
+        year = year == 65534 ? 1584 : year + 1;
+    }
+}
+BENCHMARK(EntryDatesOfAYearWithMoves);
+
 // Whole runs of a small data file into /dev/null: every stage, per year.
 void WholeRunPerYear(benchmark::State& state) {
     char folder[] = "/tmp/tamlo-bench-XXXXXX";

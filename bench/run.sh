@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Times the whole program on three generated workloads beside cat copying the
+# Times the whole program on four generated workloads beside cat copying the
 # same report to a file in the same folder, and reports peak memory; then one
 # year of the realistic and of the wide workload, where reading the data file
 # is most of the run.
@@ -91,11 +91,13 @@ bench() {
 bench realistic realistic "/s1583 /c63953" ratio
 bench wide wide "/s2000 /c200" ratio
 bench offsets offsets "/s30000 /c1000" seconds
+# From 1584: 1 January 1583 is a Saturday, and its observed day would lie before the calendar.
+bench moves moves "/s1584 /c63952" seconds
 # One year: the data file of 999 entries and 99 variables against the one of 40.
 bench "realistic 1y" realistic "/s2000 /c1" year
 bench "wide 1y" wide "/s2000 /c1" year
 year=$(awk -v w="${medians[wide 1y]}" -v r="${medians[realistic 1y]}" \
   'BEGIN { q = w / r; printf "%.2f %s", q, (q <= 3 ? "<= 3 (met)" : "> 3 (MISSED)") }')
 memory=$(awk -v p="$worst_peak" 'BEGIN { print (p < 10240 ? "< 10 MB (met)" : ">= 10 MB (MISSED)") }')
-echo "summary: ${summary[0]}; ${summary[1]}; ${summary[2]}; wide 1y / realistic 1y $year;" \
+echo "summary: ${summary[0]}; ${summary[1]}; ${summary[2]}; ${summary[3]}; wide 1y / realistic 1y $year;" \
   "peak RSS $worst_peak KB $memory; median of $runs runs ($((runs * 3)) for one year)"

@@ -7,6 +7,7 @@
 
 #include "calendar/calendar.h"
 #include "run/messages.h"
+#include "text/primitives.h"
 
 namespace tamlo {
 namespace {
@@ -20,59 +21,233 @@ namespace {
                  static_cast<long>(run->startYear));
 }
 
+// What the entry dates of one year start from, found once for the year.
+struct SourceYear {
+    std::uint16_t year;
+    CalendarDate easter;
+    std::int32_t easterDay;  // Easter Sunday's day of the year, 0 = January 1
+    YearFacts facts;
+};
+
+// False for a year outside 1583..65535. A year beyond 16 bits cannot be a
+// date: it fails as one before 1583 would, rather than computing another year.
+bool FindSourceYear(std::int32_t year, SourceYear* source) {
+    if (year < kFirstYear || year > kLastYear) return false;
+    source->year = static_cast<std::uint16_t>(year);
+    if (!EasterSunday(source->year, &source->easter) ||
+        !FindYearFacts(source->year, &source->facts))
+        return false;
+    source->easterDay =
+        source->facts.daysBeforeMonth[source->easter.month] + source->easter.day - 1;
+    return true;
+}
+
+enum class DateOutcome {
+    kStored,    // the date, moved or not
+    kNoLine,    // an "only" entry's date that did not move: it gives no line
+    kFailed,    // the date cannot be computed
+    kWrongKind,
+};
+
+// The entry's date of the source year, after its move, and the days it was
+// moved (0: not moved): the one computation for the current year and for the
+// neighbouring years whose moved dates may land in it.
+DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
+                        CalendarDate* date, std::int32_t* moved) {
+    *moved = 0;
+    const std::uint16_t year = source->year;
+    switch (entry->kind) {
+        case 'E':
+            // Most offsets stay inside the year: no need to leave it.
+            if (entry->offset >= -source->easterDay && entry->offset < 366 - source->easterDay &&
+                DateOfDayInYear(year, source->easterDay + entry->offset, date))
+                break;
+            *date = source->easter;
+            if (!AddDays(entry->offset, date)) return DateOutcome::kFailed;
+            break;
+        case 'F':
+            // Stored as given: a day the month lacks this year is simply not written.
+            *date = CalendarDate{year, entry->month, entry->day};
+            break;
+        case 'V':
+            if (!NthWeekdayInYear(&source->facts, entry->month, entry->ordinal, entry->weekday,
+                                  date))
+                return DateOutcome::kFailed;
+            break;
+        default:
+            return DateOutcome::kWrongKind;
+    }
+    if (!entry->hasMoves) return DateOutcome::kStored;
+    // Only a date of its own year moves: one of another year (an eastern
+    // entry far from Easter) or none at all is not written, moved or not.
+    std::int32_t dayOfYear = 0;
+    std::int32_t weekday = 0;
+    if (!DayInYear(&source->facts, date, &dayOfYear, &weekday)) return DateOutcome::kStored;
+    const std::int32_t days = entry->moves[weekday];
+    if (days == 0) return entry->movesOnly ? DateOutcome::kNoLine : DateOutcome::kStored;
+    if (!AddDays(days, date)) return DateOutcome::kFailed;
+    *moved = days;
+    return DateOutcome::kStored;
+}
+
+// Source years of movedInDates, by their distance from the current year; bit k
+// of ReachableYears stands for kSourceOffsets[k].
+constexpr std::int32_t kSourceOffsets[kMovedInYears] = {-2, -1, 1, 2};
+// Two year ends take a move of more than a whole year; three would take two.
+static_assert(kMaxMove > 365 && kMaxMove < 2 * 365 + 1);
+
+// The neighbouring years (bit k for kSourceOffsets[k]) whose date of the
+// entry a move can bring into the current year. Only a date of its own year
+// moves, so it lies between the earliest and the latest day of a year
+// (0 = January 1) its rule allows, here from the current year's months and a
+// day to spare for a leap day; from there the move must pass the year's end,
+// and for two a whole year more, a year being 365 days at least.
+unsigned ReachableYears(const AnniversaryEntry* entry, const YearFacts* facts) {
+    std::int64_t earliest = 0;
+    std::int64_t latest = 365;
+    const std::int32_t before = entry->month >= 1 && entry->month <= 12
+                                    ? facts->daysBeforeMonth[entry->month]
+                                    : 0;
+    switch (entry->kind) {
+        case 'F':
+            earliest = before + entry->day - 2;
+            latest = before + entry->day;
+            break;
+        case 'V':
+            earliest = before - 1;
+            latest = before + 31;
+            break;
+        case 'E':  // Easter Sunday falls on March 22 to April 25
+            earliest = std::int64_t{80} + entry->offset;
+            latest = std::int64_t{115} + entry->offset;
+            break;
+        default: break;
+    }
+    std::int32_t forward = 0;
+    std::int32_t backward = 0;
+    for (const std::int16_t days : entry->moves) {
+        if (days > forward) forward = days;
+        if (-days > backward) backward = -days;
+    }
+    return (latest + forward >= 2 * 365 ? 1u : 0u) | (latest + forward >= 365 ? 2u : 0u) |
+           (earliest - backward < 0 ? 4u : 0u) | (earliest - backward < -365 ? 8u : 0u);
+}
+
+// The neighbouring years are found when an entry first needs them: found[k]
+// is 0 before, then 1, or -1 for a year outside the calendar.
+struct Neighbours {
+    SourceYear years[kMovedInYears];
+    std::int8_t found[kMovedInYears];
+};
+
+const SourceYear* Neighbour(Neighbours* neighbours, std::uint16_t year, std::size_t k) {
+    if (neighbours->found[k] == 0)
+        neighbours->found[k] =
+            FindSourceYear(year + kSourceOffsets[k], &neighbours->years[k]) ? 1 : -1;
+    return neighbours->found[k] > 0 ? &neighbours->years[k] : nullptr;
+}
+
+// The date before the move is found again for the trace alone.
+void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate* date,
+                    std::int32_t moved) {
+    CalendarDate unmoved = *date;
+    if (!AddDays(-moved, &unmoved)) return;  // it was moved from there
+    char from[32] = {};  // FormatDate has one buffer for one date at a time
+    CopyBounded(from, FormatDate(&unmoved), sizeof from);
+    TraceVerbose(run, "Moved date for %s: %s (from %s)", name, FormatDate(date), from);
+}
+
+// The moved dates of the neighbouring years that land in the current one,
+// into the entry's movedInDates. Each date is computed in its place and read
+// by its fields: a copy of a date just stored in parts would wait for the
+// parts. Out of line, so the loop over the year's own dates stays small.
+[[gnu::noinline]] void CarryIn(const RunContext* run, EntryTable* entries, std::int32_t index,
+                               const SourceYear* own, Neighbours* neighbours) {
+    const auto slot = static_cast<std::size_t>(index);
+    const AnniversaryEntry& entry = entries->entries[slot];
+    const unsigned reachable = ReachableYears(&entry, &own->facts);
+    for (std::size_t k = 0; k < kMovedInYears; ++k) {
+        CalendarDate* date = &entries->movedInDates[slot][k];
+        const SourceYear* source =
+            (reachable >> k & 1u) != 0 ? Neighbour(neighbours, own->year, k) : nullptr;
+        std::int32_t moved = 0;
+        // A date that cannot be computed is that year's failure, reported
+        // when that year is walked.
+        // Years and moves meet at the source: a date moves only in its own entry's years.
+        if (source == nullptr ||
+            (entries->limitedCount != 0 && !IsWithinEntryYears(&entry, source->year)) ||
+            EntryDateOf(source, &entry, date, &moved) != DateOutcome::kStored || moved == 0 ||
+            date->year != own->year) {
+            *date = CalendarDate{};
+            continue;
+        }
+        if (run->verbose) TraceMovedDate(run, entry.name, date, moved);
+    }
+}
+
+// The trace of the year's own date; an "only" date that did not move is
+// traced alone and cleared, since the date's own line would show it empty.
+[[gnu::noinline]] void FinishOwnDate(const RunContext* run, EntryTable* entries,
+                                     std::int32_t index, DateOutcome outcome,
+                                     std::int32_t moved) {
+    const auto slot = static_cast<std::size_t>(index);
+    CalendarDate* date = &entries->dates[slot];
+    if (outcome == DateOutcome::kNoLine) {
+        if (run->verbose)
+            TraceVerbose(run, "Date for %s not moved: %s - skipped",
+                         entries->entries[slot].name, FormatDate(date));
+        *date = CalendarDate{};
+        return;
+    }
+    // A move comes before the date's own line.
+    if (moved != 0) TraceMovedDate(run, entries->entries[slot].name, date, moved);
+    TraceEntryDate(run, entries, index);
+}
+
+[[gnu::noinline, gnu::cold]] void ReportOwnFailure(const RunContext* run, DateOutcome outcome,
+                                                  char kind) {
+    if (outcome == DateOutcome::kWrongKind)
+        ReportWrongAnniversaryType(run, kind);
+    else
+        ReportDateCalculationFailed(run);
+}
+
 }  // namespace
 
-bool ComputeEntryDates(RunContext* run, const TextTables* tables, EntryTable* entries) {
+// Flattened: every entry's date of every year is computed here, and the
+// calendar's steps it calls from other files belong inline in its loop; what
+// is rare stays out of line (CarryIn, FinishOwnDate, ReportOwnFailure).
+[[gnu::flatten]] bool ComputeEntryDates(RunContext* run, const TextTables* tables,
+                                        EntryTable* entries) {
     if (run == nullptr || tables == nullptr || entries == nullptr) return false;
-    // A year beyond 16 bits cannot be a date; fail as for one before 1583
-    // rather than computing some other year.
-    CalendarDate easter{};
-    if (run->startYear < kFirstYear || run->startYear > kLastYear ||
-        !EasterSunday(static_cast<std::uint16_t>(run->startYear), &easter)) {
+    SourceYear own{};
+    if (!FindSourceYear(run->startYear, &own)) {
         ReportDateCalculationFailed(run);
         return false;
     }
-    const auto year = static_cast<std::uint16_t>(run->startYear);
-    YearFacts facts{};
-    if (!FindYearFacts(year, &facts)) return false;  // not for a year that has an Easter
-    const std::int32_t easterDay = facts.daysBeforeMonth[easter.month] + easter.day - 1;
+    Neighbours neighbours;
+    for (std::int8_t& found : neighbours.found) found = 0;
     const std::int32_t count = UsableEntryCount(entries);
     const bool limited = entries->limitedCount != 0;  // most tables have no years at all
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const AnniversaryEntry& entry = entries->entries[slot];
-        CalendarDate& date = entries->dates[slot];
-        if (limited && !IsWithinEntryYears(&entry, year)) [[unlikely]] {
-            SkipOutsideYears(run, &entry, &date);
+        if (limited && !IsWithinEntryYears(&entry, own.year)) [[unlikely]] {
+            // Its own date is not listed; a neighbouring year within its
+            // years may still move one in.
+            SkipOutsideYears(run, &entry, &entries->dates[slot]);
+            if (entry.hasMoves) CarryIn(run, entries, i, &own, &neighbours);
             continue;
         }
-        switch (entry.kind) {
-            case 'E':
-                // Most offsets stay inside the year: no need to leave it.
-                if (entry.offset >= -easterDay && entry.offset < 366 - easterDay &&
-                    DateOfDayInYear(year, easterDay + entry.offset, &date))
-                    break;
-                date = easter;
-                if (!AddDays(entry.offset, &date)) {
-                    ReportDateCalculationFailed(run);
-                    return false;
-                }
-                break;
-            case 'F':
-                // Stored as given: a day the month lacks this year is simply not written.
-                date = CalendarDate{year, entry.month, entry.day};
-                break;
-            case 'V':
-                if (!NthWeekdayInYear(&facts, entry.month, entry.ordinal, entry.weekday, &date)) {
-                    ReportDateCalculationFailed(run);
-                    return false;
-                }
-                break;
-            default:
-                ReportWrongAnniversaryType(run, entry.kind);
-                return false;
+        std::int32_t moved = 0;
+        const DateOutcome outcome = EntryDateOf(&own, &entry, &entries->dates[slot], &moved);
+        if (outcome == DateOutcome::kFailed || outcome == DateOutcome::kWrongKind) {
+            ReportOwnFailure(run, outcome, entry.kind);
+            return false;
         }
-        if (run->verbose) TraceEntryDate(run, entries, i);
+        if (run->verbose || outcome == DateOutcome::kNoLine)
+            FinishOwnDate(run, entries, i, outcome, moved);
+        if (entry.hasMoves) CarryIn(run, entries, i, &own, &neighbours);
     }
     return true;
 }

@@ -12,7 +12,8 @@ namespace tamlo {
 inline constexpr std::size_t kKeyListSize = 65535;  // a section's key list
 
 // The one key-list buffer (kKeyListSize bytes) that the readers of
-// "Variables" and "Anniversaries" share, one after the other.
+// "Variables", "Anniversaries" and "Anniversary Moves" share, one after the
+// other.
 [[nodiscard]] char* KeyListBuffer();
 
 // Reads "Anniversaries" into the table.
@@ -30,6 +31,10 @@ inline constexpr std::size_t kKeyListSize = 65535;  // a section's key list
 // comes before LAST is the caller's to judge. Stores nothing on failure.
 [[nodiscard]] bool ParseAnniversaryYears(const char* value, std::uint16_t* firstYear,
                                          std::uint16_t* lastYear);
+// Reads "Anniversary Moves" into the entries already read: each key names
+// entries, its value the days their date moves on given weekdays. Called by
+// ReadAnniversaries last; a table without the section keeps no moves.
+[[nodiscard]] bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries);
 // Reads the month and weekday names, the templates and the variables.
 [[nodiscard]] bool ReadTextTables(RunContext* run, TextTables* tables);
 

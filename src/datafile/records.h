@@ -14,6 +14,11 @@ inline constexpr std::int32_t kEntrySlots = 1000;    // announced by the help te
 inline constexpr std::int32_t kMaxEntries = 999;     // accepted
 inline constexpr std::int32_t kVariableSlots = 100;  // announced by the help text
 inline constexpr std::int32_t kMaxVariables = 99;    // accepted
+inline constexpr std::int32_t kMaxMove = 366;        // days a date may be moved
+// A move crosses at most two year ends, so a year's lines can come from the
+// two years before it and the two after: movedInDates by source year
+// startYear - 2, - 1, + 1, + 2.
+inline constexpr std::int32_t kMovedInYears = 4;
 
 // One parsed key of "Anniversaries". Only the parameters of its kind count.
 struct AnniversaryEntry {
@@ -27,6 +32,12 @@ struct AnniversaryEntry {
     std::uint8_t weekday;  // V: 0 = Sunday .. 6 = Saturday
     std::uint16_t firstYear;  // "Anniversary Years": listed from this year on; 0: no start
     std::uint16_t lastYear;   // listed up to this year; 0: no end
+    // From "Anniversary Moves": the days added to a date of the entry's own
+    // year that falls on a weekday, -kMaxMove..kMaxMove. The flag, read for
+    // every entry every year, stands next to the parameters.
+    bool hasMoves;          // some weekday has a move
+    bool movesOnly;         // a date on a weekday without a move gives no line
+    std::int16_t moves[7];  // by weekday, 0 = Sunday; 0: no move
 };
 
 // Whether the entry is listed in year (1583..65535): within its years, an end
@@ -40,10 +51,15 @@ struct AnniversaryEntry {
 struct EntryTable {
     std::int32_t count;  // 0..kMaxEntries
     std::array<AnniversaryEntry, kEntrySlots> entries;  // data-file order
-    std::array<CalendarDate, kEntrySlots> dates;  // each entry's date in the current year
+    // Each entry's date of the current year, after its move: it may lie in
+    // another year, and is {0, 0, 0} for an "only" entry that did not move.
+    std::array<CalendarDate, kEntrySlots> dates;
     // Entries with years; 0 promises that none has any, so the dates of a
     // year need not look.
     std::int32_t limitedCount;
+    // Dates of neighbouring years that an entry's moves bring into the
+    // current year, {0, 0, 0} for none; only an entry with moves has them.
+    std::array<std::array<CalendarDate, kMovedInYears>, kEntrySlots> movedInDates;
 };
 
 struct Variable {

@@ -52,5 +52,8 @@ void ReportDuplicateAnniversary(const RunContext* run, const char* newName, cons
 void ReportInvalidYears(const RunContext* run, const char* key, const char* value);
 void ReportYearsOutOfOrder(const RunContext* run, const char* key, const char* value);
 void ReportYearsForUnknownAnniversary(const RunContext* run, const char* key);
+void ReportMovesForUnknownAnniversary(const RunContext* run, const char* key);
+void ReportInvalidMove(const RunContext* run, const char* key, const char* move);
+void ReportWeekdayMovedTwice(const RunContext* run, const char* key, const char* move);
 
 }  // namespace tamlo

@@ -190,4 +190,23 @@ void ReportYearsForUnknownAnniversary(const RunContext* run, const char* key) {
     ReportError(run, errorText);
 }
 
+void ReportMovesForUnknownAnniversary(const RunContext* run, const char* key) {
+    platform::FormatText(errorText, sizeof errorText, "Moves for unknown anniversary '%s'",
+                         key ? key : "");
+    ReportError(run, errorText);
+}
+
+void ReportInvalidMove(const RunContext* run, const char* key, const char* move) {
+    platform::FormatText(errorText, sizeof errorText, "Invalid move for anniversary '%s': '%s'",
+                         key ? key : "", move ? move : "");
+    ReportError(run, errorText);
+}
+
+void ReportWeekdayMovedTwice(const RunContext* run, const char* key, const char* move) {
+    platform::FormatText(errorText, sizeof errorText,
+                         "Weekday moved twice for anniversary '%s': '%s'", key ? key : "",
+                         move ? move : "");
+    ReportError(run, errorText);
+}
+
 }  // namespace tamlo

@@ -12,6 +12,7 @@ namespace tamlo {
 // Every template of a run made ready once, after the tables are read. The
 // tables and entries it was made from must stay unchanged while it is used.
 struct WalkPlan {
+    bool anyMoves;  // some entry has moves: the walk looks at its moved-in dates
     PreparedTemplate entries[kEntrySlots];  // by entry index
     PreparedTemplate templates[4];          // by TemplateKind
 };

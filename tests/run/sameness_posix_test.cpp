@@ -94,6 +94,25 @@ public:
         }
     }
 
+    // Moves for some weekdays, in any letter case and with either separator;
+    // now and then one that the reader refuses.
+    std::string Moves() {
+        std::string moves;
+        for (std::int32_t weekday = 0; weekday < 7; ++weekday) {
+            if (!OneIn(3)) continue;
+            std::string move = kWeekdays[weekday];
+            if (OneIn(4)) move[0] = static_cast<char>(move[0] + 'a' - 'A');
+            // Mostly a few days; now and then about a year, where two dates
+            // of the entry can meet on one day.
+            const std::int32_t days = OneIn(8) ? 360 + Below(7) : 1 + Below(OneIn(4) ? 40 : 3);
+            move += (OneIn(2) ? "+" : "-") + std::to_string(OneIn(60) ? 0 : days);
+            moves += (moves.empty() ? "" : OneIn(2) ? ", " : " ") + move;
+        }
+        if (moves.empty()) moves = "Sat-1 Sun+1";
+        if (OneIn(3)) moves += " only";
+        return moves;
+    }
+
     std::string Ini() {
         std::string ini = "[Anniversaries]\r\n";
         names_.clear();
@@ -104,6 +123,11 @@ public:
             last_ = rule;
             names_.push_back(Name(i));
             ini += names_.back() + "=" + rule + " ;" + Text(8) + (OneIn(2) ? "\\n" : "") + "\r\n";
+        }
+        if (OneIn(2)) {
+            ini += "[Anniversary Moves]\r\n";
+            for (const std::string& name : names_)
+                if (OneIn(2)) ini += name + "=" + Moves() + "\r\n";
         }
         ini += "[Months and Weekdays]\r\n";
         constexpr const char* kOdd[] = {"%dl%", "d", "\\n", "t%", "%w%x", "nacht", "Ma\\\\i"};
@@ -187,6 +211,7 @@ private:
 TEST(Sameness, RandomDataFilesGiveTheSameRunBothWays) {
     DataFile random(1234567);
     int written = 0;
+    int moved = 0;  // complete runs with moves
     int statuses[8] = {};
     int withYears = 0;
     for (int round = 0; round < 250; ++round) {
@@ -211,12 +236,14 @@ TEST(Sameness, RandomDataFilesGiveTheSameRunBothWays) {
         ++statuses[literal.status & 7];
         written += literal.status == 0 && (literal.console.size() + literal.report.size()) > 200;
         withYears += literal.status == 0 && !years.empty();
+        moved += literal.status == 0 && ini.find("[Anniversary Moves]") != std::string::npos;
     }
     // The rounds must mostly be complete runs with text, or they prove little.
     EXPECT_GT(written, 150);
     EXPECT_GT(statuses[4], 0);  // a range end that an entry cannot reach
     EXPECT_GT(withYears, 80);     // complete runs that limit entries to their years
     EXPECT_GT(statuses[3], 0);    // among them values or keys the reader refuses
+    EXPECT_GT(moved, 60);
 }
 
 }  // namespace tamlo

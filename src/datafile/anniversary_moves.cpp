@@ -1,0 +1,157 @@
+// anniversary_moves.cpp: the "Anniversary Moves" section, which moves an
+// entry's date by some days when it falls on given weekdays.
+#include <cstddef>
+#include <cstdint>
+
+#include "calendar/calendar.h"
+#include "datafile/datafile.h"
+#include "datafile/profile_reader.h"
+#include "datafile/records.h"
+#include "platform/platform.h"
+#include "run/messages.h"
+#include "text/primitives.h"
+
+namespace tamlo {
+namespace {
+
+constexpr const char kMovesSection[] = "Anniversary Moves";
+
+struct MoveList {
+    std::int16_t moves[7];  // by weekday; 0: no move
+    bool only;
+};
+
+bool IsMoveSeparator(char c) { return IsBlank(c) || c == ','; }
+
+// "Wkd+N" or "Wkd-N": a weekday abbreviation in any letter case, a sign and
+// 1..kMaxMove in decimal digits, nothing else.
+bool ParseMove(const char* token, std::uint8_t* weekday, std::int16_t* days) {
+    std::size_t signAt = 0;
+    while (token[signAt] != '\0' && token[signAt] != '+' && token[signAt] != '-') ++signAt;
+    if (token[signAt] == '\0' || signAt > 3) return false;
+    char abbreviation[4] = {};
+    for (std::size_t i = 0; i < signAt; ++i) abbreviation[i] = token[i];
+    const char* digits = token + signAt + 1;
+    // ParseInteger would also take blanks and a second sign.
+    for (const char* c = digits; *c != '\0'; ++c)
+        if (!IsDigit(*c)) return false;
+    std::int32_t count = 0;
+    if (!ParseWeekdayAbbreviation(abbreviation, weekday) ||
+        !ParseInteger(digits, &count, 1, kMaxMove))
+        return false;
+    *days = static_cast<std::int16_t>(token[signAt] == '-' ? -count : count);
+    return true;
+}
+
+// The moves of one value, read from the left; the first fault is reported
+// with the key. A token is judged before its weekday is compared with the
+// ones before it. "only" may stand once, last, after at least one move.
+bool ParseMoveList(const char* key, const char* value, const RunContext* run, MoveList* list) {
+    *list = MoveList{};
+    char work[kTextSize];
+    CopyBounded(work, value, sizeof work);
+    bool anyMove = false;
+    const char* only = nullptr;  // the word as written, once seen
+    char* token = work;
+    for (;;) {
+        while (IsMoveSeparator(*token)) ++token;
+        if (*token == '\0') break;
+        char* end = token;
+        while (*end != '\0' && !IsMoveSeparator(*end)) ++end;
+        const bool last = *end == '\0';
+        *end = '\0';
+        if (only != nullptr) {  // something follows "only"
+            ReportInvalidMove(run, key, only);
+            return false;
+        }
+        if (platform::lstrcmpiA(token, "only") == 0) {
+            if (!anyMove) {
+                ReportInvalidMove(run, key, token);
+                return false;
+            }
+            only = token;
+        } else {
+            std::uint8_t weekday = 0;
+            std::int16_t days = 0;
+            if (!ParseMove(token, &weekday, &days)) {
+                ReportInvalidMove(run, key, token);
+                return false;
+            }
+            if (list->moves[weekday] != 0) {
+                ReportWeekdayMovedTwice(run, key, token);
+                return false;
+            }
+            list->moves[weekday] = days;
+            anyMove = true;
+        }
+        if (last) break;
+        token = end + 1;
+    }
+    if (!anyMove) {  // an empty value, or only separators
+        ReportInvalidMove(run, key, work);
+        return false;
+    }
+    list->only = only != nullptr;
+    return true;
+}
+
+void TraceMoves(const RunContext* run, std::int32_t index, const AnniversaryEntry* entry) {
+    if (!run->verbose) return;
+    char moves[kTextSize] = {};
+    for (std::uint8_t weekday = 0; weekday <= 6; ++weekday) {
+        const std::int32_t days = entry->moves[weekday];
+        if (days == 0) continue;
+        char move[16];
+        platform::FormatText(move, sizeof move, "%s%s%c%d", moves[0] != '\0' ? " " : "",
+                             WeekdayAbbreviation(weekday), days < 0 ? '-' : '+',
+                             static_cast<int>(days < 0 ? -days : days));
+        AppendBounded(moves, move, sizeof moves);
+    }
+    if (entry->movesOnly) AppendBounded(moves, " only", sizeof moves);
+    TraceVerbose(run, "Entry %ld moves (%s): %s", static_cast<long>(index), moves, entry->name);
+}
+
+}  // namespace
+
+bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries) {
+    if (run == nullptr || entries == nullptr) return false;
+    const std::int32_t count = UsableEntryCount(entries);
+    for (std::int32_t i = 0; i < count; ++i) {
+        AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
+        for (std::int16_t& days : entry.moves) days = 0;
+        entry.movesOnly = false;
+        entry.hasMoves = false;
+    }
+    char* list = KeyListBuffer();
+    ReadProfileString(kMovesSection, nullptr, "", list, kKeyListSize, run->dataFilePath);
+    for (const char* key = list; *key != '\0'; key += platform::lstrlenA(key) + 1) {
+        // Names match as keys do; entries of the same name all take the
+        // moves. A key given twice reads the first one's value twice.
+        bool known = false;
+        for (std::int32_t i = 0; i < count && !known; ++i)
+            known = platform::lstrcmpiA(key, entries->entries[static_cast<std::size_t>(i)].name) == 0;
+        if (!known) {
+            ReportMovesForUnknownAnniversary(run, key);
+            return false;
+        }
+        char value[kTextSize];
+        ReadProfileString(kMovesSection, key, "", value, sizeof value, run->dataFilePath);
+        MoveList moves{};
+        if (!ParseMoveList(key, value, run, &moves)) return false;
+        for (std::int32_t i = 0; i < count; ++i) {
+            AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
+            if (platform::lstrcmpiA(key, entry.name) != 0) continue;
+            for (std::size_t weekday = 0; weekday < 7; ++weekday)
+                entry.moves[weekday] = moves.moves[weekday];
+            entry.movesOnly = moves.only;
+            entry.hasMoves = true;
+        }
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
+        if (entry.hasMoves) TraceMoves(run, i, &entry);
+    }
+    return true;
+}
+
+}  // namespace tamlo

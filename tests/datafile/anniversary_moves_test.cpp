@@ -1,0 +1,196 @@
+// The "Anniversary Moves" section, read from data files written by the test.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "datafile/datafile.h"
+#include "datafile/profile_reader.h"
+#include "datafile/records.h"
+#include "run/context.h"
+#include "support/capture.h"
+#include "text/primitives.h"
+
+namespace tamlo {
+namespace {
+
+using testing::ConsoleCapture;
+using testing::Crlf;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+RunContext run;
+EntryTable entries;
+
+class AnniversaryMoves : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run = RunContext{};
+        entries = EntryTable{};
+    }
+    // Reads a data file of the given sections with the run's console captured.
+    bool Read(const std::string& contents, std::string* console) {
+        const std::string path = folder_.File("data.ini");
+        WriteBytes(path, contents);
+        ForgetProfileFile();  // the same path holds new text
+        CopyBounded(run.dataFilePath, path.c_str(), kTextSize);
+        ConsoleCapture capture(&run);
+        const bool ok = ReadAnniversaries(&run, &entries);
+        *console = capture.Text();
+        return ok;
+    }
+    TempFolder folder_;
+};
+
+constexpr const char kEntries[] = "[Anniversaries]\nX=F: 4 : Jul ;x\nOther=F: 1 : Jan ;y\n";
+
+struct ValueCase {
+    const char* value;
+    const char* error;     // nullptr: accepted
+    std::int16_t moves[7];  // Sun..Sat
+    bool only;
+};
+
+// Every value is the moves of the entry X.
+constexpr ValueCase kValues[] = {
+    {"Sat-1 Sun+1 only", nullptr, {1, 0, 0, 0, 0, 0, -1}, true},
+    {"sat-1,SUN+1,ONLY", nullptr, {1, 0, 0, 0, 0, 0, -1}, true},
+    {"Sat-1 ,, Sun+1,", nullptr, {1, 0, 0, 0, 0, 0, -1}, false},
+    {",Mon+1\tTue-2\t", nullptr, {0, 1, -2, 0, 0, 0, 0}, false},
+    {"Wen+7 thu+366 Fri-366", nullptr, {0, 0, 0, 7, 366, -366, 0}, false},
+    {"Sat-01", nullptr, {0, 0, 0, 0, 0, 0, -1}, false},
+    {"Sat+0", "Invalid move for anniversary 'X': 'Sat+0'", {}, false},
+    {"Sat+367", "Invalid move for anniversary 'X': 'Sat+367'", {}, false},
+    {"Sat-99999999999", "Invalid move for anniversary 'X': 'Sat-99999999999'", {}, false},
+    {"Wed+1", "Invalid move for anniversary 'X': 'Wed+1'", {}, false},
+    {"Satur+1", "Invalid move for anniversary 'X': 'Satur+1'", {}, false},
+    {"+1", "Invalid move for anniversary 'X': '+1'", {}, false},
+    {"Sat 1", "Invalid move for anniversary 'X': 'Sat'", {}, false},
+    {"Sat+ 1", "Invalid move for anniversary 'X': 'Sat+'", {}, false},
+    {"Sat++1", "Invalid move for anniversary 'X': 'Sat++1'", {}, false},
+    {"Sat+-1", "Invalid move for anniversary 'X': 'Sat+-1'", {}, false},
+    {"Sat+1x", "Invalid move for anniversary 'X': 'Sat+1x'", {}, false},
+    {"Sat-1;Sun+1", "Invalid move for anniversary 'X': 'Sat-1;Sun+1'", {}, false},
+    {"Sat-1 also", "Invalid move for anniversary 'X': 'also'", {}, false},
+    {"only", "Invalid move for anniversary 'X': 'only'", {}, false},
+    {"Only Sat-1", "Invalid move for anniversary 'X': 'Only'", {}, false},
+    {"Sat-1 ONLY Sun+1", "Invalid move for anniversary 'X': 'ONLY'", {}, false},
+    {"Sat-1 only only", "Invalid move for anniversary 'X': 'only'", {}, false},
+    {"", "Invalid move for anniversary 'X': ''", {}, false},
+    {", ,", "Invalid move for anniversary 'X': ', ,'", {}, false},
+    {"Sat-1 sat+2", "Weekday moved twice for anniversary 'X': 'sat+2'", {}, false},
+    // A move is judged before its weekday is compared; the first fault counts.
+    {"Sat-1 Sat+999 Wed+1", "Invalid move for anniversary 'X': 'Sat+999'", {}, false},
+    {"Sun+1 SUN-1 Wed+1", "Weekday moved twice for anniversary 'X': 'SUN-1'", {}, false},
+};
+
+TEST_F(AnniversaryMoves, FollowTheGrammarAndNameTheFirstFault) {
+    for (const ValueCase& c : kValues) {
+        SCOPED_TRACE(c.value);
+        SetUp();
+        std::string console;
+        const bool ok =
+            Read(std::string(kEntries) + "[Anniversary Moves]\nX=" + c.value + "\n", &console);
+        if (c.error != nullptr) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(console, Crlf("\nERROR: " + std::string(c.error) + "\n"));
+            continue;
+        }
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(console, "");
+        const AnniversaryEntry& entry = entries.entries[0];
+        EXPECT_TRUE(entry.hasMoves);
+        EXPECT_EQ(entry.movesOnly, c.only);
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            EXPECT_EQ(entry.moves[weekday], c.moves[weekday]) << "weekday " << weekday;
+        }
+        EXPECT_FALSE(entries.entries[1].hasMoves);
+    }
+}
+
+TEST_F(AnniversaryMoves, KeysNameEntriesAsKeysMatch) {
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* error;    // nullptr: accepted
+        bool moved[3];        // entries X, Other and a third "x" when the file has it
+        std::int16_t saturday;  // the move of X on a Saturday
+    } const kCases[] = {
+        {"any letter case, blanks trimmed", std::string(kEntries) +
+             "[anniversary moves]\n  oTHER  = Sun+1\n\tx\t=Sat-2\n",
+         nullptr, {true, true, false}, -2},
+        {"no section", kEntries, nullptr, {false, false, false}, 0},
+        {"an empty section", std::string(kEntries) + "[Anniversary Moves]\n", nullptr,
+         {false, false, false}, 0},
+        // A key given twice reads the first value each time.
+        {"a key given twice", std::string(kEntries) + "[Anniversary Moves]\nX=Sat-1\nx=Sat+2\n",
+         nullptr, {true, false, false}, -1},
+        // Two entries of one name are refused before their moves are read.
+        {"two entries of one name",
+         std::string(kEntries) + "x=F: 5 : Jul ;z\n[Anniversary Moves]\nX=Sat-1\n",
+         "Duplicate anniversary: 'x' and 'X'", {}, 0},
+        {"an unknown name", std::string(kEntries) + "[Anniversary Moves]\nX=Sat-1\nXY=bad\nX2=bad\n",
+         "Moves for unknown anniversary 'XY'", {}, 0},
+        {"a name longer than any entry's",
+         std::string(kEntries) + "[Anniversary Moves]\n" + std::string(45, 'X') + "=Sat-1\n",
+         "Moves for unknown anniversary 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX'", {}, 0},
+        {"the first fault stops the section",
+         std::string(kEntries) + "[Anniversary Moves]\nOther=Sun\nX=Sat+0\n",
+         "Invalid move for anniversary 'Other': 'Sun'", {}, 0},
+        {"the key as written", std::string(kEntries) + "[Anniversary Moves]\nOTHER=Sun\n",
+         "Invalid move for anniversary 'OTHER': 'Sun'", {}, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::string console;
+        const bool ok = Read(c.file, &console);
+        if (c.error != nullptr) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(console, Crlf("\nERROR: " + std::string(c.error) + "\n"));
+            continue;
+        }
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(console, "");
+        for (std::int32_t i = 0; i < entries.count; ++i) {
+            EXPECT_EQ(entries.entries[static_cast<std::size_t>(i)].hasMoves, c.moved[i]) << i;
+        }
+        EXPECT_EQ(entries.entries[0].moves[6], c.saturday);
+    }
+}
+
+TEST_F(AnniversaryMoves, TraceEachEntrysMovesInWeekdayOrderAfterTheEntries) {
+    run.verbose = true;
+    std::string console;
+    ASSERT_TRUE(Read(std::string(kEntries) + "Late=E: 1 ;z\n" +
+                         "[Anniversary Moves]\nOther=sat+2, wen-366\nX=Sat-1 Sun+1 only\n",
+                     &console));
+    EXPECT_EQ(console, Crlf("VERBOSE: Entry 0 is fixed (Date = 4 Jul): X\n"
+                            "VERBOSE: Entry 1 is fixed (Date = 1 Jan): Other\n"
+                            "VERBOSE: Entry 2 is eastern (Offset = 1): Late\n"
+                            "VERBOSE: Anniversary entry count: 3\n"
+                            "VERBOSE: Entry 0 moves (Sun+1 Sat-1 only): X\n"
+                            "VERBOSE: Entry 1 moves (Wen-366 Sat+2): Other\n"));
+}
+
+TEST_F(AnniversaryMoves, ComeAfterTheEntriesAndForgetEarlierOnes) {
+    // No entries: the entries' own message, not the moves'.
+    std::string console;
+    EXPECT_FALSE(Read("[Anniversary Moves]\nX=bad\n", &console));
+    EXPECT_EQ(console, Crlf("\nERROR: No anniversary entries found\n"));
+    // The moves are the file's: a table read before keeps none of its own.
+    SetUp();
+    entries.entries[1].hasMoves = true;
+    entries.entries[1].moves[0] = 5;
+    ASSERT_TRUE(Read(kEntries, &console));
+    EXPECT_FALSE(entries.entries[1].hasMoves);
+    EXPECT_EQ(entries.entries[1].moves[0], 0);
+}
+
+TEST_F(AnniversaryMoves, MissingRecordsFailSilently) {
+    EXPECT_FALSE(ReadAnniversaryMoves(nullptr, &entries));
+    EXPECT_FALSE(ReadAnniversaryMoves(&run, nullptr));
+}
+
+}  // namespace
+}  // namespace tamlo
