@@ -13,6 +13,7 @@ for group in "$@"; do
     # The reference programs the format tests read the outputs with.
     references) packages+=(python3-icalendar python3-workalendar khal) ;;
     clang) packages+=(clang) ;;
+    format) packages+=(clang-format git) ;;
     hardening) packages+=(clang valgrind libclang-rt-14-dev) ;;
     # file: CPack finds the programs for dpkg-shlibdeps with it.
     package) packages+=(dpkg-dev file man-db mandoc lintian) ;;

@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool parsed =
         tamlo::ParseCommandLine(static_cast<std::int32_t>(argv.size() - 1), argv.data(), &run);
 
-    Check(Terminated(run.dataFilePath, sizeof run.dataFilePath), "the data path ends in its buffer");
+    Check(Terminated(run.dataFilePath, sizeof run.dataFilePath),
+          "the data path ends in its buffer");
     Check(Terminated(run.outputPath, sizeof run.outputPath), "the output path ends in its buffer");
     if (parsed) {
         Check(run.startYear >= 1583 && run.startYear <= 65535, "the start year is in range");

@@ -63,7 +63,8 @@ std::string ModelSubstitute(std::string text, std::size_t size, const std::strin
     const std::string monthName =
         date.month >= 1 && date.month <= 12 ? tables.monthNames[date.month - 1] : "";
     const int weekday = tamlo::DayOfWeek(&date);
-    const std::string weekdayName = weekday >= 0 && weekday <= 6 ? tables.weekdayNames[weekday] : "";
+    const std::string weekdayName =
+        weekday >= 0 && weekday <= 6 ? tables.weekdayNames[weekday] : "";
     const std::string replacements[16][2] = {
         {"%ct%", Number("%ld", run.totalLineCount)},
         {"%cy%", Number("%ld", run.yearLineCount)},
@@ -142,7 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tables.variableCount = 0;
     for (std::size_t i = 4; i + 1 < pieces.size() && tables.variableCount < tamlo::kMaxVariables;
          i += 2) {
-        tamlo::Variable& variable = tables.variables[static_cast<std::size_t>(tables.variableCount)];
+        tamlo::Variable& variable =
+            tables.variables[static_cast<std::size_t>(tables.variableCount)];
         Store(variable.name, tamlo::kNameSize, pieces[i]);
         Store(variable.value, tamlo::kTextSize, pieces[i + 1]);
         ++tables.variableCount;

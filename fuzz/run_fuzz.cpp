@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> arguments = {"tamlo", "/f" + path, "/s" + std::to_string(year)};
     // /e before the start year gives a run of no years at all.
     if ((flags & 4) != 0)
-        arguments.push_back("/e" + std::to_string(year + count - 2 < 1583 ? 1583 : year + count - 2));
+        arguments.push_back("/e" +
+                            std::to_string(year + count - 2 < 1583 ? 1583 : year + count - 2));
     else
         arguments.push_back("/c" + std::to_string(count));
     if ((flags & 1) != 0) arguments.push_back("/v");
@@ -82,8 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome literal = RunOnce(arguments, true, toFile, report);
     if (fast.status != literal.status || fast.console != literal.console ||
         fast.report != literal.report) {
-        std::fprintf(stderr, "status %d, literal %d\n--- console\n%s\n--- literal console\n%s\n"
-                             "--- report\n%s\n--- literal report\n%s\n",
+        std::fprintf(stderr,
+                     "status %d, literal %d\n--- console\n%s\n--- literal console\n%s\n"
+                     "--- report\n%s\n--- literal report\n%s\n",
                      fast.status, literal.status, fast.console.c_str(), literal.console.c_str(),
                      fast.report.c_str(), literal.report.c_str());
         tamlo::fuzz::Fail("the fast run differs from the literal one");

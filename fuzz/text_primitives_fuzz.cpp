@@ -15,8 +15,12 @@ namespace {
 using tamlo::fuzz::Check;
 using tamlo::fuzz::ExactBuffer;
 
-bool ModelBlank(char c) { return c == ' ' || c == '\t'; }
-bool ModelDigit(char c) { return c >= '0' && c <= '9'; }
+bool ModelBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool ModelDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Blanks, an optional sign, digits, blanks, the end; the magnitude at most
 // 2^31 - 1 before the sign.
@@ -63,10 +67,9 @@ void CheckParse(const std::string& text, std::int32_t minimum, std::int32_t maxi
     const bool parsed = tamlo::ParseInteger(buffer.data(), &value, minimum, maximum);
     std::int64_t expected = 0;
     const bool expectedParsed = ModelParse(text, minimum, maximum, &expected);
-    if (parsed != expectedParsed || (parsed && value != expected) ||
-        (!parsed && value != 12345)) {
-        std::fprintf(stderr, "text [%s] range %d..%d: parsed %d value %d\n", text.c_str(),
-                     minimum, maximum, parsed ? 1 : 0, value);
+    if (parsed != expectedParsed || (parsed && value != expected) || (!parsed && value != 12345)) {
+        std::fprintf(stderr, "text [%s] range %d..%d: parsed %d value %d\n", text.c_str(), minimum,
+                     maximum, parsed ? 1 : 0, value);
         tamlo::fuzz::Fail("ParseInteger differs from the model");
     }
     Check(std::string(buffer.data()) == text, "ParseInteger leaves its text alone");
@@ -81,10 +84,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t minimum = INT32_MIN;
     std::int32_t maximum = INT32_MAX;
     switch (control % 4) {
-        case 1: minimum = -100; maximum = 100; break;
-        case 2: minimum = 1; maximum = 31; break;
-        case 3: minimum = Int32At(data + 1); maximum = Int32At(data + 5); break;
-        default: break;
+        case 1:
+            minimum = -100;
+            maximum = 100;
+            break;
+        case 2:
+            minimum = 1;
+            maximum = 31;
+            break;
+        case 3:
+            minimum = Int32At(data + 1);
+            maximum = Int32At(data + 5);
+            break;
+        default:
+            break;
     }
     const std::vector<std::string> texts = tamlo::fuzz::SplitAtNul(data + 9, size - 9);
 
@@ -107,9 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(haystack.data(), text.c_str(), text.size() + 1);
         const char* found = tamlo::FindText(haystack.data(), pattern.c_str());
         const std::size_t expected = text.find(pattern);
-        Check(expected == std::string::npos ? found == nullptr
-                                            : found == haystack.data() + expected,
-              "FindText differs from std::string::find");
+        Check(
+            expected == std::string::npos ? found == nullptr : found == haystack.data() + expected,
+            "FindText differs from std::string::find");
 
         const std::uint32_t capacity = 1u + (control >> 2) % 40u;
         ExactBuffer destination(capacity);

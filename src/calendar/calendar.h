@@ -19,7 +19,7 @@ struct CalendarDate {
 // Weekdays everywhere: 0 = Sunday .. 6 = Saturday.
 
 [[nodiscard]] bool IsValidDate(const CalendarDate* date);  // false for null too
-[[nodiscard]] bool IsLeapYear(std::uint16_t year);          // false before 1583
+[[nodiscard]] bool IsLeapYear(std::uint16_t year);         // false before 1583
 // 28..31; 0 for a year before 1583 or a month outside 1..12.
 [[nodiscard]] std::uint8_t DaysInMonth(std::uint16_t year, std::uint8_t month);
 // Days of the year before the 1st of the month; 0 for the same bad arguments.

@@ -6,7 +6,9 @@
 namespace tamlo {
 namespace {
 
-bool IsOrdinal(char ordinal) { return (ordinal >= '1' && ordinal <= '4') || ordinal == 'L'; }
+bool IsOrdinal(char ordinal) {
+    return (ordinal >= '1' && ordinal <= '4') || ordinal == 'L';
+}
 
 }  // namespace
 

@@ -43,17 +43,17 @@ bool FindSourceYear(std::int32_t year, SourceYear* source) {
 }
 
 enum class DateOutcome {
-    kStored,    // the date, moved or not
-    kNoLine,    // an "only" entry's date that did not move: it gives no line
-    kFailed,    // the date cannot be computed
+    kStored,  // the date, moved or not
+    kNoLine,  // an "only" entry's date that did not move: it gives no line
+    kFailed,  // the date cannot be computed
     kWrongKind,
 };
 
 // The entry's date of the source year, after its move, and the days it was
 // moved (0: not moved): the one computation for the current year and for the
 // neighbouring years whose moved dates may land in it.
-DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
-                        CalendarDate* date, std::int32_t* moved) {
+DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry, CalendarDate* date,
+                        std::int32_t* moved) {
     *moved = 0;
     const std::uint16_t year = source->year;
     switch (entry->kind) {
@@ -105,9 +105,8 @@ static_assert(kMaxMove > 365 && kMaxMove < 2 * 365 + 1);
 unsigned ReachableYears(const AnniversaryEntry* entry, const YearFacts* facts) {
     std::int64_t earliest = 0;
     std::int64_t latest = 365;
-    const std::int32_t before = entry->month >= 1 && entry->month <= 12
-                                    ? facts->daysBeforeMonth[entry->month]
-                                    : 0;
+    const std::int32_t before =
+        entry->month >= 1 && entry->month <= 12 ? facts->daysBeforeMonth[entry->month] : 0;
     switch (entry->kind) {
         case 'F':
             earliest = before + entry->day - 2;
@@ -121,7 +120,8 @@ unsigned ReachableYears(const AnniversaryEntry* entry, const YearFacts* facts) {
             earliest = std::int64_t{80} + entry->offset;
             latest = std::int64_t{115} + entry->offset;
             break;
-        default: break;
+        default:
+            break;
     }
     std::int32_t forward = 0;
     std::int32_t backward = 0;
@@ -152,7 +152,7 @@ void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate*
                     std::int32_t moved) {
     CalendarDate unmoved = *date;
     if (!AddDays(-moved, &unmoved)) return;  // it was moved from there
-    char from[32] = {};  // FormatDate has one buffer for one date at a time
+    char from[32] = {};                      // FormatDate has one buffer for one date at a time
     CopyBounded(from, FormatDate(&unmoved), sizeof from);
     TraceVerbose(run, "Moved date for %s: %s (from %s)", name, FormatDate(date), from);
 }
@@ -187,15 +187,14 @@ void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate*
 
 // The trace of the year's own date; an "only" date that did not move is
 // traced alone and cleared, since the date's own line would show it empty.
-[[gnu::noinline]] void FinishOwnDate(const RunContext* run, EntryTable* entries,
-                                     std::int32_t index, DateOutcome outcome,
-                                     std::int32_t moved) {
+[[gnu::noinline]] void FinishOwnDate(const RunContext* run, EntryTable* entries, std::int32_t index,
+                                     DateOutcome outcome, std::int32_t moved) {
     const auto slot = static_cast<std::size_t>(index);
     CalendarDate* date = &entries->dates[slot];
     if (outcome == DateOutcome::kNoLine) {
         if (run->verbose)
-            TraceVerbose(run, "Date for %s not moved: %s - skipped",
-                         entries->entries[slot].name, FormatDate(date));
+            TraceVerbose(run, "Date for %s not moved: %s - skipped", entries->entries[slot].name,
+                         FormatDate(date));
         *date = CalendarDate{};
         return;
     }
@@ -205,7 +204,7 @@ void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate*
 }
 
 [[gnu::noinline, gnu::cold]] void ReportOwnFailure(const RunContext* run, DateOutcome outcome,
-                                                  char kind) {
+                                                   char kind) {
     if (outcome == DateOutcome::kWrongKind)
         ReportWrongAnniversaryType(run, kind);
     else

@@ -31,7 +31,8 @@ void ApplyVersionInformation(RunContext* run, const void* block) {
     if (run == nullptr || block == nullptr) return;
     char productLine[kIdentitySize];
     const char* product = QueryVersionValue(block, "ProductName");
-    CopyBounded(productLine, product != nullptr ? product : "<no product name>", sizeof productLine);
+    CopyBounded(productLine, product != nullptr ? product : "<no product name>",
+                sizeof productLine);
     const char* version = QueryVersionValue(block, "FileVersion");
     AppendBounded(productLine, " Version ", sizeof productLine);
     AppendBounded(productLine, version != nullptr ? version : "<no version>", sizeof productLine);
@@ -40,7 +41,8 @@ void ApplyVersionInformation(RunContext* run, const void* block) {
     constexpr struct {
         const char* key;
         int text;
-    } kOthers[] = {{"CompanyName", kCompany}, {"LegalCopyright", kCopyright}, {"Comments", kComments}};
+    } kOthers[] = {
+        {"CompanyName", kCompany}, {"LegalCopyright", kCopyright}, {"Comments", kComments}};
     for (const auto& other : kOthers) {
         if (const char* value = QueryVersionValue(block, other.key))
             CopyBounded(run->identity[other.text], value, kIdentitySize);
@@ -109,7 +111,8 @@ void PrintHelp(const RunContext* run) {
     WriteConsoleLine(run, "");
     WriteConsoleLine(run, "/?\t\tprints help text");
     WriteConsoleLine(run, "/v\t\tprints progress information");
-    platform::FormatText(line, sizeof line, "/f<filename>\tdata file (default: %s%s)", name, ".INI");
+    platform::FormatText(line, sizeof line, "/f<filename>\tdata file (default: %s%s)", name,
+                         ".INI");
     WriteConsoleLine(run, line);
     WriteConsoleLine(run, "/o<filename>\touput file (default: console)");
     WriteConsoleLine(run, "/s<year>\tstarting year (default: actual year)");

@@ -155,7 +155,9 @@ void TraceEntry(const RunContext* run, std::int32_t index, const AnniversaryEntr
 
 }  // namespace
 
-char* KeyListBuffer() { return keyList; }
+char* KeyListBuffer() {
+    return keyList;
+}
 
 bool ReadAnniversaries(RunContext* run, EntryTable* entries) {
     if (run == nullptr || entries == nullptr) return false;

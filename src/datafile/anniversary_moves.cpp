@@ -21,7 +21,9 @@ struct MoveList {
     bool only;
 };
 
-bool IsMoveSeparator(char c) { return IsBlank(c) || c == ','; }
+bool IsMoveSeparator(char c) {
+    return IsBlank(c) || c == ',';
+}
 
 // "Wkd+N" or "Wkd-N": a weekday abbreviation in any letter case, a sign and
 // 1..kMaxMove in decimal digits, nothing else.
@@ -129,7 +131,8 @@ bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries) {
         // moves. A key given twice reads the first one's value twice.
         bool known = false;
         for (std::int32_t i = 0; i < count && !known; ++i)
-            known = platform::lstrcmpiA(key, entries->entries[static_cast<std::size_t>(i)].name) == 0;
+            known =
+                platform::lstrcmpiA(key, entries->entries[static_cast<std::size_t>(i)].name) == 0;
         if (!known) {
             ReportMovesForUnknownAnniversary(run, key);
             return false;

@@ -36,7 +36,8 @@ std::uint32_t ReadProfileString(const char* section, const char* key, const char
     if (buffer == nullptr || capacity == 0) return 0;
     if (path == nullptr || path[0] == '\0')
         return AnswerWithoutFile(section, key, defaultText, buffer, capacity);
-    const DWORD stored = ::GetPrivateProfileStringA(section, key, defaultText, buffer, capacity, path);
+    const DWORD stored =
+        ::GetPrivateProfileStringA(section, key, defaultText, buffer, capacity, path);
     // A cut list must still end with its empty name inside the buffer; Wine
     // leaves the buffer's last byte unwritten.
     if ((section == nullptr || key == nullptr) && capacity >= 2 && stored + 2 >= capacity)

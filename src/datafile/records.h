@@ -22,14 +22,14 @@ inline constexpr std::int32_t kMovedInYears = 4;
 
 // One parsed key of "Anniversaries". Only the parameters of its kind count.
 struct AnniversaryEntry {
-    char name[kNameSize];  // the key; the entry's title ("%t%")
-    char kind;             // 'E' eastern, 'F' fixed, 'V' variable
-    char text[kTextSize];  // the template: everything after the ';', untrimmed
-    std::int32_t offset;   // E: days after Easter Sunday
-    std::uint8_t month;    // F, V: 1..12
-    std::uint8_t day;      // F: 1..31 (not checked against the month)
-    char ordinal;          // V: '1'..'4' or 'L'
-    std::uint8_t weekday;  // V: 0 = Sunday .. 6 = Saturday
+    char name[kNameSize];     // the key; the entry's title ("%t%")
+    char kind;                // 'E' eastern, 'F' fixed, 'V' variable
+    char text[kTextSize];     // the template: everything after the ';', untrimmed
+    std::int32_t offset;      // E: days after Easter Sunday
+    std::uint8_t month;       // F, V: 1..12
+    std::uint8_t day;         // F: 1..31 (not checked against the month)
+    char ordinal;             // V: '1'..'4' or 'L'
+    std::uint8_t weekday;     // V: 0 = Sunday .. 6 = Saturday
     std::uint16_t firstYear;  // "Anniversary Years": listed from this year on; 0: no start
     std::uint16_t lastYear;   // listed up to this year; 0: no end
     // From "Anniversary Moves": the days added to a date of the entry's own
@@ -44,12 +44,12 @@ struct AnniversaryEntry {
 // not given open. No year is before 0, and a last year of 0, moved down by one
 // as the year is, wraps to the last there is.
 [[nodiscard]] inline bool IsWithinEntryYears(const AnniversaryEntry* entry, std::uint16_t year) {
-    return year >= entry->firstYear && static_cast<std::uint16_t>(year - 1) <=
-                                           static_cast<std::uint16_t>(entry->lastYear - 1);
+    return year >= entry->firstYear &&
+           static_cast<std::uint16_t>(year - 1) <= static_cast<std::uint16_t>(entry->lastYear - 1);
 }
 
 struct EntryTable {
-    std::int32_t count;  // 0..kMaxEntries
+    std::int32_t count;                                 // 0..kMaxEntries
     std::array<AnniversaryEntry, kEntrySlots> entries;  // data-file order
     // Each entry's date of the current year, after its move: it may lie in
     // another year, and is {0, 0, 0} for an "only" entry that did not move.
@@ -68,13 +68,13 @@ struct Variable {
 };
 
 struct TextTables {
-    char monthNames[12][kNameSize];   // month m at index m - 1
-    char weekdayNames[7][kNameSize];  // 0 = Sunday
-    char H1[kTextSize];               // before the first year
-    char H2[kTextSize];               // at the start of every year
-    char F1[kTextSize];               // after the last year
-    char F2[kTextSize];               // at the end of every year
-    std::int32_t variableCount;       // 0..kMaxVariables
+    char monthNames[12][kNameSize];                  // month m at index m - 1
+    char weekdayNames[7][kNameSize];                 // 0 = Sunday
+    char H1[kTextSize];                              // before the first year
+    char H2[kTextSize];                              // at the start of every year
+    char F1[kTextSize];                              // after the last year
+    char F2[kTextSize];                              // at the end of every year
+    std::int32_t variableCount;                      // 0..kMaxVariables
     std::array<Variable, kVariableSlots> variables;  // data-file order
 };
 

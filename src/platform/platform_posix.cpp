@@ -22,20 +22,19 @@ namespace tamlo::platform {
 namespace {
 
 bool Exists(const char* path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path, &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-bool EqualIgnoringCase(const char* first, const char* second) { return lstrcmpiA(first, second) == 0; }
+bool EqualIgnoringCase(const char* first, const char* second) {
+    return lstrcmpiA(first, second) == 0;
+}
 
 // Joins directory and name into buffer; false when it does not fit.
 bool JoinPath(const char* directory, const char* name, char* buffer, std::size_t capacity) {
-    const int length = std::snprintf(buffer, capacity, "%s%s%s", directory,
-                                     (directory[0] != '\0' &&
-                                      directory[std::strlen(directory) - 1] != '/')
-                                         ? "/"
-                                         : "",
-                                     name);
+    const int length = std::snprintf(
+        buffer, capacity, "%s%s%s", directory,
+        (directory[0] != '\0' && directory[std::strlen(directory) - 1] != '/') ? "/" : "", name);
     return length >= 0 && static_cast<std::size_t>(length) < capacity;
 }
 
@@ -107,7 +106,7 @@ Reservation* FindReservation(int fd) {
 
 void StartReservation(int fd) {
 #if defined(__linux__)
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return;
     for (Reservation& reservation : reservations) {
         if (reservation.fd == -1) {
@@ -191,7 +190,9 @@ bool WriteFile(OutputHandle handle, const char* bytes, std::uint32_t count) {
     return handle >= 0 && BufferedWrite(handle, bytes, count);
 }
 
-bool FlushOutput(OutputHandle handle) { return FlushOutputBuffer(handle); }
+bool FlushOutput(OutputHandle handle) {
+    return FlushOutputBuffer(handle);
+}
 
 bool CloseHandle(OutputHandle handle) {
     if (handle == kInvalidHandle || handle < 0) return false;
@@ -279,8 +280,8 @@ std::uint32_t SearchPathA(const char* directory, const char* fileName, const cha
     const char* path = std::getenv("PATH");
     while (path != nullptr) {
         const char* end = std::strchr(path, ':');
-        const std::size_t entryLength = end != nullptr ? static_cast<std::size_t>(end - path)
-                                                       : std::strlen(path);
+        const std::size_t entryLength =
+            end != nullptr ? static_cast<std::size_t>(end - path) : std::strlen(path);
         char entry[4096];
         if (entryLength < sizeof entry) {
             std::memcpy(entry, path, entryLength);
@@ -299,8 +300,8 @@ std::uint32_t SearchPathA(const char* directory, const char* fileName, const cha
 bool IsSameFile(const char* first, const char* second) {
     if (first == nullptr || second == nullptr || first[0] == '\0' || second[0] == '\0')
         return false;
-    struct stat a{};
-    struct stat b{};
+    struct stat a {};
+    struct stat b {};
     return ::stat(first, &a) == 0 && ::stat(second, &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
 }
@@ -342,9 +343,13 @@ bool VerQueryValueA(const void* block, const char* subBlock, const char** value,
     return false;
 }
 
-void* GlobalAlloc(std::uint32_t size) { return std::malloc(size == 0 ? 1 : size); }
+void* GlobalAlloc(std::uint32_t size) {
+    return std::malloc(size == 0 ? 1 : size);
+}
 
-void GlobalFree(void* block) { std::free(block); }
+void GlobalFree(void* block) {
+    std::free(block);
+}
 
 LocalTime GetLocalTime() {
     const std::time_t now = std::time(nullptr);

@@ -1,7 +1,9 @@
 // platform_windows.cpp: the platform services on Windows, each the system's
 // own call. The system functions share our names, so they are always called
 // with "::".
+// windows.h first: the other two build on it.
 #include <windows.h>
+
 #include <shlwapi.h>
 #include <winver.h>
 
@@ -14,7 +16,9 @@
 namespace tamlo::platform {
 namespace {
 
-HANDLE ToSystem(OutputHandle handle) { return reinterpret_cast<HANDLE>(handle); }
+HANDLE ToSystem(OutputHandle handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
 
 OutputHandle FromSystem(HANDLE handle) {
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return kInvalidHandle;
@@ -39,7 +43,9 @@ HANDLE OpenForQuery(const char* path) {
 
 }  // namespace
 
-OutputHandle GetStdHandle() { return FromSystem(::GetStdHandle(STD_OUTPUT_HANDLE)); }
+OutputHandle GetStdHandle() {
+    return FromSystem(::GetStdHandle(STD_OUTPUT_HANDLE));
+}
 
 OutputHandle CreateFileA(const char* path) {
     if (path == nullptr || path[0] == '\0') return kInvalidHandle;
@@ -68,7 +74,9 @@ bool WriteFile(OutputHandle handle, const char* bytes, std::uint32_t count) {
     return BufferedWrite(handle, bytes, count);
 }
 
-bool FlushOutput(OutputHandle handle) { return FlushOutputBuffer(handle); }
+bool FlushOutput(OutputHandle handle) {
+    return FlushOutputBuffer(handle);
+}
 
 bool CloseHandle(OutputHandle handle) {
     if (handle == kInvalidHandle) return false;
@@ -109,11 +117,10 @@ bool IsSameFile(const char* first, const char* second) {
     }
     BY_HANDLE_FILE_INFORMATION infoA{};
     BY_HANDLE_FILE_INFORMATION infoB{};
-    const bool same = ::GetFileInformationByHandle(a, &infoA) &&
-                      ::GetFileInformationByHandle(b, &infoB) &&
-                      infoA.dwVolumeSerialNumber == infoB.dwVolumeSerialNumber &&
-                      infoA.nFileIndexHigh == infoB.nFileIndexHigh &&
-                      infoA.nFileIndexLow == infoB.nFileIndexLow;
+    const bool same =
+        ::GetFileInformationByHandle(a, &infoA) && ::GetFileInformationByHandle(b, &infoB) &&
+        infoA.dwVolumeSerialNumber == infoB.dwVolumeSerialNumber &&
+        infoA.nFileIndexHigh == infoB.nFileIndexHigh && infoA.nFileIndexLow == infoB.nFileIndexLow;
     ::CloseHandle(a);
     ::CloseHandle(b);
     return same;
@@ -168,7 +175,9 @@ LocalTime GetLocalTime() {
     return LocalTime{now.wYear, now.wMonth, now.wDay};
 }
 
-std::int32_t lstrlenA(const char* text) { return text == nullptr ? 0 : ::lstrlenA(text); }
+std::int32_t lstrlenA(const char* text) {
+    return text == nullptr ? 0 : ::lstrlenA(text);
+}
 
 int lstrcmpA(const char* first, const char* second) {
     if (first == nullptr || second == nullptr) return first == second ? 0 : (first ? 1 : -1);

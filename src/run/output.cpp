@@ -88,7 +88,9 @@ void TraceVerbose(const RunContext* run, const char* format, ...) {
     ReportVerbose(run, traceText);
 }
 
-void ReportDateCalculationFailed(const RunContext* run) { ReportError(run, "Date calculation failed"); }
+void ReportDateCalculationFailed(const RunContext* run) {
+    ReportError(run, "Date calculation failed");
+}
 
 void ReportWrongAnniversaryType(const RunContext* run, char kind) {
     platform::FormatText(errorText, sizeof errorText, "Wrong anniversary type '%c'", kind);
@@ -101,7 +103,9 @@ void ReportEntryTooLongOrEmpty(const RunContext* run, const char* key) {
     ReportError(run, errorText);
 }
 
-void ReportNoAnniversaries(const RunContext* run) { ReportError(run, "No anniversary entries found"); }
+void ReportNoAnniversaries(const RunContext* run) {
+    ReportError(run, "No anniversary entries found");
+}
 
 void ReportTooManyAnniversaries(const RunContext* run) {
     ReportError(run, "Too much anniversary entries found");

@@ -35,8 +35,9 @@ int RunStages(int argc, char** argv, WalkMode mode, RunContext* run, TextTables*
     WriteFrame(TemplateKind::kH1, mode, run, tables, entries);
     while (run->yearCount > 0) {
         if (!ComputeEntryDates(run, tables, entries)) return 4;
-        const bool walked = mode == WalkMode::kLiteral ? WalkYear(run, tables, entries)
-                                                       : WalkYearWith(&walkPlan, run, tables, entries);
+        const bool walked = mode == WalkMode::kLiteral
+                                ? WalkYear(run, tables, entries)
+                                : WalkYearWith(&walkPlan, run, tables, entries);
         if (!walked) return 5;
         // A lost report stops the run at the end of the year it was noticed in.
         if (ReportTextLost(run)) {
@@ -60,7 +61,9 @@ bool CloseReportFile(RunContext* run) {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv) { return RunProgramWith(argc, argv, WalkMode::kPlanned); }
+int RunProgram(int argc, char** argv) {
+    return RunProgramWith(argc, argv, WalkMode::kPlanned);
+}
 
 int RunProgramWith(int argc, char** argv, WalkMode mode) {
     // A second run in the same process (the tests) starts from zero as well.
@@ -77,8 +80,8 @@ int RunProgramWith(int argc, char** argv, WalkMode mode) {
     // the flush, and a handle's buffer remembers every failure before.
     const bool closed = CloseReportFile(&runContext);
     const bool console = runContext.consoleOutput != platform::kInvalidHandle;
-    const bool lost = reportOnConsole ? console && !platform::FlushOutput(runContext.consoleOutput)
-                                      : !closed;
+    const bool lost =
+        reportOnConsole ? console && !platform::FlushOutput(runContext.consoleOutput) : !closed;
     if (status == 0 && lost) {
         ReportCannotWriteFile(&runContext, runContext.outputPath);
         status = 5;
@@ -87,6 +90,8 @@ int RunProgramWith(int argc, char** argv, WalkMode mode) {
     return status;
 }
 
-void CloseReportOutput(RunContext* run) { (void)CloseReportFile(run); }
+void CloseReportOutput(RunContext* run) {
+    (void)CloseReportFile(run);
+}
 
 }  // namespace tamlo

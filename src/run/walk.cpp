@@ -20,10 +20,14 @@ namespace {
 
 const char* TemplateText(TemplateKind kind, const TextTables* tables) {
     switch (kind) {
-        case TemplateKind::kH1: return tables->H1;
-        case TemplateKind::kH2: return tables->H2;
-        case TemplateKind::kF1: return tables->F1;
-        case TemplateKind::kF2: return tables->F2;
+        case TemplateKind::kH1:
+            return tables->H1;
+        case TemplateKind::kH2:
+            return tables->H2;
+        case TemplateKind::kF1:
+            return tables->F1;
+        case TemplateKind::kF2:
+            return tables->F2;
     }
     return "";
 }
@@ -45,7 +49,9 @@ struct DayBuckets {
 };
 static_assert(kOccurrenceSlots <= INT16_MAX);
 
-std::int32_t EntryOf(std::int32_t occurrence) { return occurrence & (kOccurrenceStride - 1); }
+std::int32_t EntryOf(std::int32_t occurrence) {
+    return occurrence & (kOccurrenceStride - 1);
+}
 
 const CalendarDate* DateOf(const EntryTable* entries, std::int32_t occurrence) {
     const auto slot = static_cast<std::size_t>(EntryOf(occurrence));
@@ -60,8 +66,7 @@ void AddOwnDate(DayBuckets* buckets, const YearFacts* facts, const EntryTable* e
                 std::int32_t entry) {
     std::int32_t day = 0;  // 0..365
     std::int32_t weekday = 0;
-    if (!DayInYear(facts, &entries->dates[static_cast<std::size_t>(entry)], &day, &weekday))
-        return;
+    if (!DayInYear(facts, &entries->dates[static_cast<std::size_t>(entry)], &day, &weekday)) return;
     std::uint64_t& word = buckets->busyDays[day / 64];
     const std::uint64_t bit = std::uint64_t{1} << (day % 64);
     if ((word & bit) == 0) {

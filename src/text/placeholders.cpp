@@ -75,12 +75,12 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
     const int weekday = DayOfWeek(&date);
     if (weekday >= 0 && weekday <= 6) weekdayName = tables->weekdayNames[weekday];
 
-    const char* values[kSlotKinds] = {totalCount, yearCount, shortYear, longYear,
-                                      yearsSince, shortMonth, longMonth, monthName,
+    const char* values[kSlotKinds] = {totalCount, yearCount,  shortYear,  longYear,
+                                      yearsSince, shortMonth, longMonth,  monthName,
                                       shortDay,   longDay,    weekdayName};
     for (const BuiltinStep& step : kBuiltinSteps) {
         if (step.slot == kYn && firstYear == 0) continue;  // no first year: left as written
-        const char* replacement = step.slot >= 0 ? values[step.slot]
+        const char* replacement = step.slot >= 0         ? values[step.slot]
                                   : step.text != nullptr ? step.text
                                                          : title;
         ReplaceAll(text, step.pattern, replacement, size);

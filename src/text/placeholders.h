@@ -23,19 +23,19 @@ struct BuiltinStep {
     std::int32_t slot;
     const char* text;
 };
-inline constexpr std::int32_t kTitleStep = -1;
+inline constexpr std::int32_t kNoSlot = -1;
 
 // The built-in stage in its order, which is the whole language: names come in
 // before the later date parts and the title before the escapes, so those
 // inside them are filled too; the doubled backslash goes first of the
 // escapes, so it cannot protect an n, t or f.
 inline constexpr BuiltinStep kBuiltinSteps[] = {
-    {"%ct%", kCt, nullptr},         {"%cy%", kCy, nullptr}, {"%ys%", kYs, nullptr},
-    {"%yl%", kYl, nullptr},         {"%yn%", kYn, nullptr}, {"%ms%", kMs, nullptr},
-    {"%mm%", kMm, nullptr},
-    {"%ml%", kMl, nullptr},         {"%ds%", kDs, nullptr}, {"%dl%", kDl, nullptr},
-    {"%w%", kW, nullptr},           {"%t%", kTitleStep, nullptr}, {"\\\\", kTitleStep, "\\"},
-    {"\\n", kTitleStep, "\r\n"},    {"\\t", kTitleStep, "\t"},    {"\\f", kTitleStep, "\t"},
+    {"%ct%", kCt, nullptr},  {"%cy%", kCy, nullptr},   {"%ys%", kYs, nullptr},
+    {"%yl%", kYl, nullptr},  {"%yn%", kYn, nullptr},   {"%ms%", kMs, nullptr},
+    {"%mm%", kMm, nullptr},  {"%ml%", kMl, nullptr},   {"%ds%", kDs, nullptr},
+    {"%dl%", kDl, nullptr},  {"%w%", kW, nullptr},     {"%t%", kNoSlot, nullptr},
+    {"\\\\", kNoSlot, "\\"}, {"\\n", kNoSlot, "\r\n"}, {"\\t", kNoSlot, "\t"},
+    {"\\f", kNoSlot, "\t"},
 };
 
 // Fills variables, counters, date parts, names, the title and the escapes in

@@ -22,7 +22,8 @@ static_assert(kTextSize <= kPreparedFillRoom);  // the literal stage fills the r
 // alone, so how long they are seldom decides a branch.
 void CopyPadded(char* out, const char* in, std::int32_t count) {
     std::memcpy(out, in, kPieceBlock);
-    for (std::int32_t done = kPieceBlock; done < count; done += 16) std::memcpy(out + done, in + done, 16);
+    for (std::int32_t done = kPieceBlock; done < count; done += 16)
+        std::memcpy(out + done, in + done, 16);
 }
 
 std::uint32_t FillLiterally(const PreparedTemplate* prepared, char* line, const RunContext* run,

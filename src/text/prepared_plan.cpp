@@ -330,7 +330,8 @@ void PrepareIndexed(PreparedTemplate* prepared, const char* text, const TextTabl
                                index);
     prepared->planned = PlanBuiltins(prepared, names);
     if (!prepared->planned) return;
-    std::memcpy(prepared->monthNameLengths, names->monthNameLengths, sizeof names->monthNameLengths);
+    std::memcpy(prepared->monthNameLengths, names->monthNameLengths,
+                sizeof names->monthNameLengths);
     std::memcpy(prepared->weekdayNameLengths, names->weekdayNameLengths,
                 sizeof names->weekdayNameLengths);
     std::int32_t longest = prepared->fixedLength;
@@ -343,8 +344,8 @@ void PrepareIndexed(PreparedTemplate* prepared, const char* text, const TextTabl
 
 void FixDateParts(PreparedTemplate* prepared, const TextTables* tables, std::uint8_t month,
                   std::uint8_t day, std::uint8_t weekday) {
-    if (prepared == nullptr || tables == nullptr || !prepared->planned || month < 1 ||
-        month > 12 || day > 31 || weekday > 7)
+    if (prepared == nullptr || tables == nullptr || !prepared->planned || month < 1 || month > 12 ||
+        day > 31 || weekday > 7)
         return;
     // I4: only where no line can come near the limit do the pieces and
     // values together always fit the pieces' room.
@@ -364,8 +365,12 @@ void FixDateParts(PreparedTemplate* prepared, const TextTables* tables, std::uin
         char value[kNameSize] = {};
         std::int32_t valueLength = -1;  // the value changes from line to line
         switch (slot.kind) {
-            case kMs: valueLength = PutNumber(month, false, value); break;
-            case kMm: valueLength = PutNumber(month, true, value); break;
+            case kMs:
+                valueLength = PutNumber(month, false, value);
+                break;
+            case kMm:
+                valueLength = PutNumber(month, true, value);
+                break;
             case kMl:
                 valueLength = prepared->monthNameLengths[month - 1];
                 std::memcpy(value, tables->monthNames[month - 1], kNameSize);
@@ -382,7 +387,8 @@ void FixDateParts(PreparedTemplate* prepared, const TextTables* tables, std::uin
                     std::memcpy(value, tables->weekdayNames[weekday], kNameSize);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
         if (valueLength < 0) {
             slots[slotCount++] = {static_cast<std::uint16_t>(length - pieceStart), slot.kind};
@@ -422,6 +428,5 @@ void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTab
     if (prepared == nullptr) return;
     PrepareTemplates(prepared, &text, &title, 1, tables, &firstYear);
 }
-
 
 }  // namespace tamlo

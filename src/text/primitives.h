@@ -8,9 +8,9 @@
 
 namespace tamlo {
 
-inline constexpr std::size_t kNameSize = 40;      // names: at most 39 characters
-inline constexpr std::size_t kIdentitySize = 256; // the program's identity texts
-inline constexpr std::size_t kTextSize = 260;     // paths, values, templates, lines, messages
+inline constexpr std::size_t kNameSize = 40;       // names: at most 39 characters
+inline constexpr std::size_t kIdentitySize = 256;  // the program's identity texts
+inline constexpr std::size_t kTextSize = 260;      // paths, values, templates, lines, messages
 // The most characters a filled line or any replaced text holds.
 inline constexpr std::int32_t kLineLimit = static_cast<std::int32_t>(kTextSize) - 1;
 

@@ -435,7 +435,7 @@ TEST_F(EntryDates, MissingRecordsFailSilently) {
 // at a time: the same dates, and a failure where that walk fails.
 TEST_F(EntryDates, EasternOffsetsLandWhereTheMonthWalkLands) {
     run.verbose = false;
-    constexpr std::int32_t kYears[] = {1583, 1584, 1600, 1700, 1900, 1999, 2000,  2024,
+    constexpr std::int32_t kYears[] = {1583, 1584, 1600, 1700,  1900,  1999,  2000, 2024,
                                        4000, 9006, 9999, 40000, 65533, 65534, 65535};
     for (const std::int32_t year : kYears) {
         SCOPED_TRACE(year);
@@ -460,8 +460,8 @@ TEST_F(EntryDates, EasternOffsetsLandWhereTheMonthWalkLands) {
         ASSERT_TRUE(ComputeEntryDates(&run, &tables, &entries));
         for (std::int32_t i = 0; i < entries.count; ++i) {
             CalendarDate reference = easter;
-            ASSERT_TRUE(testing::AddDaysByMonths(entries.entries[static_cast<std::size_t>(i)].offset,
-                                        &reference));
+            ASSERT_TRUE(testing::AddDaysByMonths(
+                entries.entries[static_cast<std::size_t>(i)].offset, &reference));
             ASSERT_TRUE(HasDate(DateOf(i), reference))
                 << "offset " << entries.entries[static_cast<std::size_t>(i)].offset;
         }

@@ -28,7 +28,9 @@ using testing::Text;
 
 // --- The reference: dates as a count of days from 1 March of year 0 ---------
 
-bool Leap(std::int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool Leap(std::int64_t year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 std::int64_t DaysBeforeYear(std::int64_t year) {
     const std::int64_t y = year - 1;
@@ -218,14 +220,15 @@ private:
 
 TEST(MovedDates, LandInTheYearWhoseDateTheyAre) {
     Random random(17);
-    constexpr std::int32_t kYears[] = {1583, 1584, 1585, 1586, 1999, 2000, 2021, 2022, 2023,
-                                       2100, 9999, 10000, 65532, 65533, 65534, 65535};
+    constexpr std::int32_t kYears[] = {1583, 1584, 1585, 1586,  1999,  2000,  2021,  2022,
+                                       2023, 2100, 9999, 10000, 65532, 65533, 65534, 65535};
     int broughtIn = 0;
     int fromFar = 0;  // two year ends away
     int failed = 0;
     for (int round = 0; round < 6000; ++round) {
         random.Entries();
-        const std::int32_t year = kYears[random.Below(static_cast<std::int32_t>(std::size(kYears)))];
+        const std::int32_t year =
+            kYears[random.Below(static_cast<std::int32_t>(std::size(kYears)))];
         SCOPED_TRACE(::testing::Message() << "round " << round << " year " << year);
         Quiet(&run);
         run.startYear = year;
@@ -300,7 +303,7 @@ TEST(MovedDates, ComeInFromTheEdgesOfTheirRules) {
     struct Case {
         const char* name;
         char kind;
-        std::int32_t offset;  // E
+        std::int32_t offset;                   // E
         std::uint8_t month, ordinal, weekday;  // V
         int movedWeekday;
         std::int16_t days;
@@ -363,17 +366,18 @@ TEST(MovedDates, TraceEachMoveAsItIsComputed) {
         ASSERT_TRUE(ComputeEntryDates(&run, &tables, &entries));
         // 1 January 2022 is a Saturday, kept on the Friday before, in 2021;
         // 4 July 2021 is a Sunday, 4 July 2022 a Monday.
-        EXPECT_EQ(console.Text(),
-                  year == 2021
-                      ? "VERBOSE: Date for New Year: Fri 1 Jan 2021\r\n"
-                        "VERBOSE: Moved date for New Year: Fri 31 Dec 2021 (from Sat 1 Jan 2022)\r\n"
-                        "VERBOSE: Moved date for Observed: Mon 5 Jul 2021 (from Sun 4 Jul 2021)\r\n"
-                        "VERBOSE: Date for Observed: Mon 5 Jul 2021\r\n"
-                        "VERBOSE: Date for Plain: Sun 4 Jul 2021\r\n"
-                      : "VERBOSE: Moved date for New Year: Fri 31 Dec 2021 (from Sat 1 Jan 2022)\r\n"
-                        "VERBOSE: Invalid date for New Year: 31 Dec.2021 - skipped\r\n"
-                        "VERBOSE: Date for Observed not moved: Mon 4 Jul 2022 - skipped\r\n"
-                        "VERBOSE: Date for Plain: Mon 4 Jul 2022\r\n");
+        EXPECT_EQ(
+            console.Text(),
+            year == 2021
+                ? "VERBOSE: Date for New Year: Fri 1 Jan 2021\r\n"
+                  "VERBOSE: Moved date for New Year: Fri 31 Dec 2021 (from Sat 1 Jan 2022)\r\n"
+                  "VERBOSE: Moved date for Observed: Mon 5 Jul 2021 (from Sun 4 Jul 2021)\r\n"
+                  "VERBOSE: Date for Observed: Mon 5 Jul 2021\r\n"
+                  "VERBOSE: Date for Plain: Sun 4 Jul 2021\r\n"
+                : "VERBOSE: Moved date for New Year: Fri 31 Dec 2021 (from Sat 1 Jan 2022)\r\n"
+                  "VERBOSE: Invalid date for New Year: 31 Dec.2021 - skipped\r\n"
+                  "VERBOSE: Date for Observed not moved: Mon 4 Jul 2022 - skipped\r\n"
+                  "VERBOSE: Date for Plain: Mon 4 Jul 2022\r\n");
         EXPECT_EQ(Text(entries.dates[1]), year == 2021 ? "2021-7-5" : "0-0-0");
     }
 }

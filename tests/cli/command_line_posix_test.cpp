@@ -107,14 +107,18 @@ TEST_F(CommandLine, YearRangeSettings) {
         std::string console;  // expected part of the output
     };
     const std::vector<Case> kCases = {
-        {{"/s65535"}, 3, "Starting Year: 65535\nVERBOSE: Ending Year: 65535\nVERBOSE: Year Count: 1\n"},
+        {{"/s65535"},
+         3,
+         "Starting Year: 65535\nVERBOSE: Ending Year: 65535\nVERBOSE: Year Count: 1\n"},
         {{"/s65535", "/c2"}, 1, "\nERROR: Year range must be in [1583, 65535]: 65535 - 65536\n"},
         {{"/s1583", "/c63953"}, 3, "Starting Year: 1583\nVERBOSE: Ending Year: 65535\n"},
-        {{"/c63953"}, 1,
+        {{"/c63953"},
+         1,
          "\nERROR: Year range must be in [1583, 65535]: " + std::to_string(year) + " - " +
              std::to_string(year + 63952) + "\n"},
         {{"/s2000", "/e1999"}, 3, "Ending Year: 1999\nVERBOSE: Year Count: 0\n"},
-        {{"/e2010", "/s2000"}, 3,
+        {{"/e2010", "/s2000"},
+         3,
          "Starting Year: 2000\nVERBOSE: Ending Year: " + std::to_string(2000 + 2010 - year) +
              "\nVERBOSE: Year Count: " + std::to_string(2010 - year + 1) + "\n"},
         {{"/s2000", "/e2010", "/c3"}, 3, "Ending Year: 2002\nVERBOSE: Year Count: 3\n"},
@@ -139,12 +143,12 @@ TEST_F(CommandLine, SettingsTraceComesFirstAndInOrder) {
     const ProcessResult result =
         Run({"/fnot-this.ini", "/v", "/fdata.ini", "/s1999", "/c2", "/oout/../report.txt"});
     EXPECT_EQ(result.status, 0);
-    const std::string expected = Crlf("VERBOSE: Verbose in ON\nVERBOSE: Data File: " +
-                                      Real("data.ini") + "\nVERBOSE: Output File: " +
-                                      Real("report.txt") +
-                                      "\nVERBOSE: Starting Year: 1999\n"
-                                      "VERBOSE: Ending Year: 2000\nVERBOSE: Year Count: 2\n"
-                                      "VERBOSE: Monthname for Jan: Jan\n");
+    const std::string expected =
+        Crlf("VERBOSE: Verbose in ON\nVERBOSE: Data File: " + Real("data.ini") +
+             "\nVERBOSE: Output File: " + Real("report.txt") +
+             "\nVERBOSE: Starting Year: 1999\n"
+             "VERBOSE: Ending Year: 2000\nVERBOSE: Year Count: 2\n"
+             "VERBOSE: Monthname for Jan: Jan\n");
     const std::size_t firstLineEnd = result.console.find("\r\n");
     ASSERT_NE(firstLineEnd, std::string::npos);
     EXPECT_EQ(result.console.rfind("VERBOSE: Tamlo Version ", 0), 0u);

@@ -20,10 +20,14 @@ TEST(ExtractProgramName, TakesTheBaseNameWithoutItsLastExtension) {
         const char* path;
         const char* name;
     } const kCases[] = {
-        {"C:\\TOOLS\\TAMLO.EXE", "TAMLO"},  {"D:TAMLO.EXE", "TAMLO"},
-        {"C:\\TOOLS\\MY.TAMLO.EXE", "MY.TAMLO"}, {"tamlo", "tamlo"},
-        {"/usr/local/bin/tamlo", "tamlo"},  {"/opt/a.b/tamlo", "tamlo"},
-        {"C:\\TOOLS\\", ""},                {".EXE", ""},
+        {"C:\\TOOLS\\TAMLO.EXE", "TAMLO"},
+        {"D:TAMLO.EXE", "TAMLO"},
+        {"C:\\TOOLS\\MY.TAMLO.EXE", "MY.TAMLO"},
+        {"tamlo", "tamlo"},
+        {"/usr/local/bin/tamlo", "tamlo"},
+        {"/opt/a.b/tamlo", "tamlo"},
+        {"C:\\TOOLS\\", ""},
+        {".EXE", ""},
         {"x/y\\z:w.q", "w"},
     };
     for (const Case& c : kCases) {

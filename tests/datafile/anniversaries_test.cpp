@@ -62,7 +62,8 @@ constexpr GrammarCase kGrammar[] = {
     {"V: 2 : Sun May ; x", "Missing 3. seperator for X: ':'", 0, 0, 0, 0, 0, 0, ""},
     {"V: 2 : Sun : May x", "Missing 1. seperator for X: ';'", 0, 0, 0, 0, 0, 0, ""},
     // A separator missing from the fields is found in the text instead.
-    {"V: 2 : Sun May ; note: see above", "Invalid 3. parameter for X: 'Sun May ; note'", 0, 0, 0, 0, 0, 0, ""},
+    {"V: 2 : Sun May ; note: see above", "Invalid 3. parameter for X: 'Sun May ; note'", 0, 0, 0, 0,
+     0, 0, ""},
     {"f: 1 : Jan ; x", "Invalid 1. parameter for X: 'f'", 0, 0, 0, 0, 0, 0, ""},
     {"EF: 1 : Jan ; x", "Invalid 1. parameter for X: 'EF'", 0, 0, 0, 0, 0, 0, ""},
     {" : 1 : Jan ; x", "Invalid 1. parameter for X: ''", 0, 0, 0, 0, 0, 0, ""},

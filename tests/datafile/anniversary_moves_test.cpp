@@ -46,7 +46,7 @@ constexpr const char kEntries[] = "[Anniversaries]\nX=F: 4 : Jul ;x\nOther=F: 1 
 
 struct ValueCase {
     const char* value;
-    const char* error;     // nullptr: accepted
+    const char* error;      // nullptr: accepted
     std::int16_t moves[7];  // Sun..Sat
     bool only;
 };
@@ -112,33 +112,53 @@ TEST_F(AnniversaryMoves, KeysNameEntriesAsKeysMatch) {
     struct Case {
         const char* name;
         std::string file;
-        const char* error;    // nullptr: accepted
-        bool moved[3];        // entries X, Other and a third "x" when the file has it
+        const char* error;      // nullptr: accepted
+        bool moved[3];          // entries X, Other and a third "x" when the file has it
         std::int16_t saturday;  // the move of X on a Saturday
     } const kCases[] = {
-        {"any letter case, blanks trimmed", std::string(kEntries) +
-             "[anniversary moves]\n  oTHER  = Sun+1\n\tx\t=Sat-2\n",
-         nullptr, {true, true, false}, -2},
+        {"any letter case, blanks trimmed",
+         std::string(kEntries) + "[anniversary moves]\n  oTHER  = Sun+1\n\tx\t=Sat-2\n",
+         nullptr,
+         {true, true, false},
+         -2},
         {"no section", kEntries, nullptr, {false, false, false}, 0},
-        {"an empty section", std::string(kEntries) + "[Anniversary Moves]\n", nullptr,
-         {false, false, false}, 0},
+        {"an empty section",
+         std::string(kEntries) + "[Anniversary Moves]\n",
+         nullptr,
+         {false, false, false},
+         0},
         // A key given twice reads the first value each time.
-        {"a key given twice", std::string(kEntries) + "[Anniversary Moves]\nX=Sat-1\nx=Sat+2\n",
-         nullptr, {true, false, false}, -1},
+        {"a key given twice",
+         std::string(kEntries) + "[Anniversary Moves]\nX=Sat-1\nx=Sat+2\n",
+         nullptr,
+         {true, false, false},
+         -1},
         // Two entries of one name are refused before their moves are read.
         {"two entries of one name",
          std::string(kEntries) + "x=F: 5 : Jul ;z\n[Anniversary Moves]\nX=Sat-1\n",
-         "Duplicate anniversary: 'x' and 'X'", {}, 0},
-        {"an unknown name", std::string(kEntries) + "[Anniversary Moves]\nX=Sat-1\nXY=bad\nX2=bad\n",
-         "Moves for unknown anniversary 'XY'", {}, 0},
+         "Duplicate anniversary: 'x' and 'X'",
+         {},
+         0},
+        {"an unknown name",
+         std::string(kEntries) + "[Anniversary Moves]\nX=Sat-1\nXY=bad\nX2=bad\n",
+         "Moves for unknown anniversary 'XY'",
+         {},
+         0},
         {"a name longer than any entry's",
          std::string(kEntries) + "[Anniversary Moves]\n" + std::string(45, 'X') + "=Sat-1\n",
-         "Moves for unknown anniversary 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX'", {}, 0},
+         "Moves for unknown anniversary 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX'",
+         {},
+         0},
         {"the first fault stops the section",
          std::string(kEntries) + "[Anniversary Moves]\nOther=Sun\nX=Sat+0\n",
-         "Invalid move for anniversary 'Other': 'Sun'", {}, 0},
-        {"the key as written", std::string(kEntries) + "[Anniversary Moves]\nOTHER=Sun\n",
-         "Invalid move for anniversary 'OTHER': 'Sun'", {}, 0},
+         "Invalid move for anniversary 'Other': 'Sun'",
+         {},
+         0},
+        {"the key as written",
+         std::string(kEntries) + "[Anniversary Moves]\nOTHER=Sun\n",
+         "Invalid move for anniversary 'OTHER': 'Sun'",
+         {},
+         0},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -216,8 +216,8 @@ std::string Expected(std::string_view rule, std::string_view section, const char
                      const std::string& ours) {
     if (!kSystemReader) return ours;
     for (const SystemAnswer& a : kSystemAnswers) {
-        const bool sameKey = key == nullptr ? a.key == nullptr
-                                            : a.key != nullptr && std::strcmp(a.key, key) == 0;
+        const bool sameKey =
+            key == nullptr ? a.key == nullptr : a.key != nullptr && std::strcmp(a.key, key) == 0;
         if (a.rule == rule && a.section == section && sameKey) return a.answer;
     }
     return ours;
@@ -426,9 +426,9 @@ TEST_F(ProfileReader, ReadsEveryLineByItsRule) {
         const std::string path = WriteFile(c.text);
         for (const Query& q : c.queries) {
             SCOPED_TRACE("["s + q.section + "] " + q.key);
-            EXPECT_EQ(Lookup(path, q.section, q.key),
-                      Expected(c.rule, q.section, q.key,
-                               q.value != nullptr ? q.value : kDefaultStored));
+            EXPECT_EQ(
+                Lookup(path, q.section, q.key),
+                Expected(c.rule, q.section, q.key, q.value != nullptr ? q.value : kDefaultStored));
         }
         for (const ListQuery& l : c.lists) {
             SCOPED_TRACE("key list of ["s + l.section + "]");
@@ -457,8 +457,8 @@ TEST_F(ProfileReader, NullSectionListsTheSectionNames) {
     const std::string path =
         WriteFile("x=0\n[One]\na=1\n[ Two words ]\n[ONE]\nb=2\n[]\n[Three]\n"s);
     // The system lists a repeated header again and leaves the empty name out.
-    ExpectList(ReadList(path, nullptr), kSystemReader ? "One\0Two words\0ONE\0Three\0\0"s
-                                                      : "One\0Two words\0\0Three\0\0"s);
+    ExpectList(ReadList(path, nullptr),
+               kSystemReader ? "One\0Two words\0ONE\0Three\0\0"s : "One\0Two words\0\0Three\0\0"s);
     const ListResult cut = ReadList(path, nullptr, 12);
     EXPECT_EQ(cut.count, 10u);
     EXPECT_EQ(cut.bytes, "One\0Two wo\0\0"s);
@@ -582,8 +582,9 @@ TEST_F(ProfileReader, ThousandsOfKeysAreCutAtTheListLimit) {
     for (int i = 0; i < 8000; ++i) {
         // Names of 6 to 9 characters, so the cut falls inside a name.
         // append, not "V" + std::to_string(): GCC 12 at -O3 warns falsely (-Wrestrict).
-        const std::string name = std::string("V").append(std::to_string(i)).append(
-            static_cast<std::size_t>(i % 4) + 1, 'x');
+        const std::string name = std::string("V")
+                                     .append(std::to_string(i))
+                                     .append(static_cast<std::size_t>(i % 4) + 1, 'x');
         text += name + "=" + std::to_string(i) + "\n";
         full += name + '\0';
     }

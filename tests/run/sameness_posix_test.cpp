@@ -33,8 +33,12 @@ struct Outcome {
     std::string report;
 };
 
-int RunPlanned(int argc, char** argv) { return RunProgramWith(argc, argv, WalkMode::kPlanned); }
-int RunLiteral(int argc, char** argv) { return RunProgramWith(argc, argv, WalkMode::kLiteral); }
+int RunPlanned(int argc, char** argv) {
+    return RunProgramWith(argc, argv, WalkMode::kPlanned);
+}
+int RunLiteral(int argc, char** argv) {
+    return RunProgramWith(argc, argv, WalkMode::kLiteral);
+}
 
 // Runs the program in a forked child, so the console is its own standard
 // output and nothing of one run is left for the next.
@@ -69,7 +73,8 @@ public:
         std::string text;
         for (std::int32_t i = Below(tokens + 1); i > 0; --i) {
             if (OneIn(12)) text += std::string(static_cast<std::size_t>(Below(200) + 1), 'x');
-            text += testing::kTemplateTokens[Below(static_cast<std::int32_t>(std::size(testing::kTemplateTokens)))];
+            text += testing::kTemplateTokens[Below(
+                static_cast<std::int32_t>(std::size(testing::kTemplateTokens)))];
         }
         return text;
     }
@@ -169,7 +174,9 @@ public:
                     c = static_cast<char>(c ^ 0x20);  // the other letter case
             std::string value;
             switch (Below(4)) {
-                case 0: value = year(); break;
+                case 0:
+                    value = year();
+                    break;
                 case 1: {
                     std::string first = year();
                     std::string last = year();
@@ -178,7 +185,9 @@ public:
                     value = first + " .. " + last;
                     break;
                 }
-                case 2: value = ".." + year(); break;
+                case 2:
+                    value = ".." + year();
+                    break;
                 default: {
                     const std::string once = year();
                     value = once + ".." + once;
@@ -241,8 +250,8 @@ TEST(Sameness, RandomDataFilesGiveTheSameRunBothWays) {
     // The rounds must mostly be complete runs with text, or they prove little.
     EXPECT_GT(written, 150);
     EXPECT_GT(statuses[4], 0);  // a range end that an entry cannot reach
-    EXPECT_GT(withYears, 80);     // complete runs that limit entries to their years
-    EXPECT_GT(statuses[3], 0);    // among them values or keys the reader refuses
+    EXPECT_GT(withYears, 80);   // complete runs that limit entries to their years
+    EXPECT_GT(statuses[3], 0);  // among them values or keys the reader refuses
     EXPECT_GT(moved, 60);
 }
 

@@ -50,20 +50,19 @@ inline std::string ReadBytes(const std::string& path) {
 
 // Month and weekday names longer than their abbreviations, so a test sees
 // which of the two a line holds.
-inline constexpr const char* kMonthNames[12] = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+inline constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
+                                                "May",       "June",     "July",     "August",
+                                                "September", "October",  "November", "December"};
 inline constexpr const char* kWeekdayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                  "Thursday", "Friday", "Saturday"};
 
 // Pieces that the placeholder patterns are made of, and pieces that only
 // come close, for the tests that build random templates.
 inline constexpr const char* kTemplateTokens[] = {
-    "%yn%", "%y", "n%",
-    "%ct%", "%cy%", "%ys%", "%yl%", "%ms%", "%mm%", "%ml%", "%ds%", "%dl%", "%w%", "%t%",
-    "\\\\", "\\n", "\\t", "\\f", "\\", "%", "%%", "d", "s", "l", "n", "t", "f", "w", "%d",
-    "s%", "l%", "%m", "ml", "%c", "t%", "%v0%", "%v1%", "%v2%", "%dl", "%x%", "%V0%", " ",
-    "ab", "-", "%v", "0%", "ct", "%Va%",
+    "%yn%", "%y",   "n%",   "%ct%", "%cy%", "%ys%", "%yl%", "%ms%", "%mm%", "%ml%", "%ds%", "%dl%",
+    "%w%",  "%t%",  "\\\\", "\\n",  "\\t",  "\\f",  "\\",   "%",    "%%",   "d",    "s",    "l",
+    "n",    "t",    "f",    "w",    "%d",   "s%",   "l%",   "%m",   "ml",   "%c",   "t%",   "%v0%",
+    "%v1%", "%v2%", "%dl",  "%x%",  "%V0%", " ",    "ab",   "-",    "%v",   "0%",   "ct",   "%Va%",
 };
 
 // A text and what follows it; built by appending, which keeps GCC's

@@ -21,8 +21,8 @@ namespace tamlo::testing {
 enum class StandardOutput { kFile, kFull, kClosed, kBrokenPipe };
 
 struct ProcessResult {
-    int status = -1;     // exit status; -1 when the process did not exit normally
-    int signal = 0;      // the signal that ended it, if one did
+    int status = -1;  // exit status; -1 when the process did not exit normally
+    int signal = 0;   // the signal that ended it, if one did
     bool timedOut = false;
     std::string console;  // standard output, when it went to a file
     std::string errors;   // standard error: the program never writes there, sanitizers do
@@ -33,7 +33,7 @@ struct ProcessOptions {
     std::string directory;              // working directory; empty: the test's own
     const char* path = nullptr;         // PATH for the child; nullptr: inherited
     StandardOutput output = StandardOutput::kFile;
-    long fileSizeLimit = 0;  // bytes a file may grow to (RLIMIT_FSIZE); 0: no limit
+    long fileSizeLimit = 0;           // bytes a file may grow to (RLIMIT_FSIZE); 0: no limit
     std::chrono::seconds timeout{0};  // killed when it runs longer; 0: no limit
     int (*run)(int argc, char** argv) = nullptr;  // instead of the binary, in a forked child
 };
@@ -61,8 +61,11 @@ inline ProcessResult RunProgramProcess(const std::vector<std::string>& arguments
             case StandardOutput::kFile:
                 out = ::open(consoleFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
                 break;
-            case StandardOutput::kFull: out = ::open("/dev/full", O_WRONLY); break;
-            case StandardOutput::kClosed: break;
+            case StandardOutput::kFull:
+                out = ::open("/dev/full", O_WRONLY);
+                break;
+            case StandardOutput::kClosed:
+                break;
             case StandardOutput::kBrokenPipe:
                 ::close(pipeEnds[0]);
                 out = pipeEnds[1];

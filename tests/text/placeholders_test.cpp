@@ -274,7 +274,7 @@ TEST(ReplaceAll, ReplacesLeftToRightWithoutOverlapOrRescan) {
     };
     for (const ReplaceCase& c : kCases) {
         SCOPED_TRACE(::testing::Message() << '"' << c.text << "\" \"" << c.pattern << "\" -> \""
-                                        << c.replacement << '"');
+                                          << c.replacement << '"');
         char line[kLine];
         Set(line, c.text);
         ReplaceAll(line, c.pattern, c.replacement, kLine);

@@ -33,7 +33,6 @@ void Set(char (&buffer)[N], const std::string& text) {
     CopyBounded(buffer, text.c_str(), static_cast<std::uint32_t>(N));
 }
 
-
 class Random {
 public:
     explicit Random(std::uint32_t seed) : engine_(seed) {}
@@ -48,7 +47,8 @@ public:
         for (std::int32_t i = 0; i < count; ++i) {
             if (padding > 0 && OneIn(6))
                 text += std::string(static_cast<std::size_t>(Below(padding) + 1), 'x');
-            text += testing::kTemplateTokens[Below(static_cast<std::int32_t>(std::size(testing::kTemplateTokens)))];
+            text += testing::kTemplateTokens[Below(
+                static_cast<std::int32_t>(std::size(testing::kTemplateTokens)))];
         }
         return text;
     }
@@ -93,7 +93,8 @@ void ExpectSparseVariablesLikeLiteral(const std::string& text) {
 void RandomTables(Random* random, bool plainNames) {
     std::memset(&tables, 0, sizeof tables);
     for (int m = 0; m < 12; ++m)
-        Set(tables.monthNames[m], plainNames || !random->OneIn(4) ? testing::kMonthNames[m] : random->Name());
+        Set(tables.monthNames[m],
+            plainNames || !random->OneIn(4) ? testing::kMonthNames[m] : random->Name());
     for (int w = 0; w < 7; ++w)
         Set(tables.weekdayNames[w],
             plainNames || !random->OneIn(4) ? testing::kWeekdayNames[w] : random->Name());
@@ -324,11 +325,12 @@ TEST(PreparedTemplate, PlansWhatItCanAndFallsBackWhereItMust) {
         {"a month name an escape could take", "\\%ml%", "T", "nacht", false, false},
         {"a month name with a percent sign", "%ml%", "T", "50%", false, false},
         {"an unused month name that could interact", "%dl%", "T", "nacht", true, true},
-        {"near the limit with the longest values", std::string(248, 'x') + "%ml%", "T",
-         "January", true, false},
+        {"near the limit with the longest values", std::string(248, 'x') + "%ml%", "T", "January",
+         true, false},
         {"a title that takes the line past the limit", std::string(250, 'x') + "%t%",
          "a title of sixteen", "January", false, false},
-        {"more values than slots", [] {
+        {"more values than slots",
+         [] {
              std::string text;
              for (int i = 0; i < kPreparedSlots + 1; ++i) text += "%w%";
              return text;
