@@ -196,6 +196,8 @@ def main():
 
     # workalendar warns that its Islamic dates may be off; those days are left out anyway.
     warnings.filterwarnings("ignore", category=UserWarning, module="workalendar")
+    # The table is imported from the source tree, which a test leaves as it found it.
+    sys.dont_write_bytecode = True
     sys.path.insert(0, HERE)
     import references
 
