@@ -12,7 +12,8 @@ entry title of its file, how the dates are known in each year:
 
 left_out names every holiday of the reference that the file does not list,
 with the reason; wrong_in_file names the years in which the file is known to
-be wrong for a title (a one-year move by decree, say), which are not compared.
+be wrong for a title (a one-year move by decree, say), which are not compared;
+same_labels merges a second label the reference gives a holiday into its own.
 """
 import calendar as month_tables
 import importlib
@@ -51,17 +52,23 @@ class _Only:
 
 
 @dataclass(frozen=True)
-class _Weekend:
+class _OnWeekdays:
     month: int
     day: int
+    weekdays: frozenset
 
     def __contains__(self, year):
-        return date(year, self.month, self.day).weekday() >= 5
+        return date(year, self.month, self.day).weekday() in self.weekdays
 
 
 def weekend_of(month, day):
     """The years in which that day falls on a Saturday or Sunday."""
-    return _Weekend(month, day)
+    return weekday_of(month, day, "Sat", "Sun")
+
+
+def weekday_of(month, day, *names):
+    """The years in which that day falls on one of the weekdays named."""
+    return _OnWeekdays(month, day, frozenset(WEEKDAYS[name] for name in names))
 
 
 class Rule:
@@ -105,6 +112,69 @@ def on(*iso_dates):
 NEVER = Rule(lambda year: set())
 
 
+def moved(rule, only=False, **days):
+    """The dates of rule, each moved by the days given for its weekday
+    (Sat=-1, Sun=1); with only, a date on a weekday without a move is dropped.
+    A date moved over the year's end belongs to the year it lands in, and the
+    years of rule are those of the dates before the move."""
+    shifts = {WEEKDAYS[name]: count for name, count in days.items()}
+
+    def compute(year):
+        found = set()
+        for origin in (year - 1, year, year + 1):
+            for day in rule.dates(origin):
+                shift = shifts.get(day.weekday(), None if only else 0)
+                if shift is not None and (day + timedelta(days=shift)).year == year:
+                    found.add(day + timedelta(days=shift))
+        return found
+    return Rule(compute)
+
+
+def friday_or_monday(rule):
+    """The day off for a holiday on a weekend: the Friday before a Saturday,
+    the Monday after a Sunday."""
+    return moved(rule, only=True, Sat=-1, Sun=1)
+
+
+def next_monday(rule):
+    """The Monday after a holiday on a Saturday or Sunday."""
+    return moved(rule, only=True, Sat=2, Sun=1)
+
+
+def substitutes(*rules):
+    """The substitute days of holidays that fall on a weekend: for each in the
+    order given, the next weekday that is none of these holidays and no earlier
+    one's substitute. One rule per holiday, as the law counts them, with no
+    weekday moves of the file's own."""
+    def plan(year):
+        days = [sorted(rule.dates(year)) for rule in rules]
+        taken = set().union(*days)
+        found = []
+        for dates in days:
+            mine = set()
+            for day in dates:
+                if day.weekday() < 5:
+                    continue
+                day += timedelta(days=1)
+                while day.weekday() >= 5 or day in taken:
+                    day += timedelta(days=1)
+                taken.add(day)
+                mine.add(day)
+            found.append(mine)
+        return found
+    return [Rule(lambda year, index=index: plan(year)[index]) for index in range(len(rules))]
+
+
+def first_monday_unless_friday(month, first=None, last=None):
+    """The first Monday of a month, or its first day when that is a Friday."""
+    def compute(year):
+        start = date(year, month, 1)
+        if start.weekday() == WEEKDAYS["Fri"]:
+            return {start}
+        return nth("1", "Mon", month).dates(year)
+    return Rule(compute, first, last)
+
+
 @dataclass
 class Ref:
     label: str
@@ -139,6 +209,8 @@ class Country:
     holidays: dict
     left_out: list = field(default_factory=list)
     wrong_in_file: dict = field(default_factory=dict)
+    # Labels the reference gives one holiday besides its own: {label: (own label, why)}.
+    same_labels: dict = field(default_factory=dict)
     # The years the reference can compute; outside them every title needs a rule.
     reference_years: Years = None
 
@@ -156,7 +228,13 @@ def calendar_of(country):
 
 
 def reference_days(country, calendar, year):
-    return calendar.holidays(year) if country.can_refer(year) else []
+    """The reference's (date, label) pairs of dates in the year, as the file's
+    lines are compared: an observed 31 December that the reference gives
+    with the next year as well (United States, Mexico) counts in its own."""
+    if not country.can_refer(year):
+        return []
+    return [(day, country.same_labels.get(label, (label,))[0])
+            for day, label in calendar.holidays(year) if day.year == year]
 
 
 def table_problems(country):
@@ -185,6 +263,9 @@ def table_problems(country):
     for title, (_, why) in country.wrong_in_file.items():
         if title not in country.holidays or not why:
             problems.append(f"table: wrong_in_file '{title}' needs a listed title and a reason")
+    for label, (_, why) in country.same_labels.items():
+        if not why:
+            problems.append(f"table: the label '{label}' is merged without a reason")
     for left in country.left_out:
         if not left.why:
             problems.append(f"table: left out '{left.label or left.pattern}' without a reason")
@@ -250,11 +331,21 @@ VETERANS = "the reference names 11 November Veterans Day throughout"
 Y2K = ("the reference names the three millennium holidays and 3 January 2000 (the Monday "
        "for the Sunday 2 January) alike")
 ISLAMIC = "on a day of the Islamic calendar, which F, V and E cannot express"
-OBSERVED = "a day off when a holiday falls on a weekend: not an entry of its own"
 NOT_A_HOLIDAY = "a customary day off, not a public holiday by law"
+OBSERVED = "a day off when a holiday falls on a weekend: not an entry of its own"
 MONDAY_AFTER = "on the Monday on or after its date: no F, V or E entry"
 SATURDAY_AFTER = "the Saturday on or after a date: no F, V or E entry"
 SUNDAY_TO_SATURDAY = "moved to the Saturday before when it falls on a Sunday: no F, V or E entry"
+EARLY_OBSERVED = ("the reference observes holidays on a weekend before 1960; the file does "
+                  "from 1960, the first year of the Saturday rule (law of 1959) beside the "
+                  "Sunday one")
+CHRISTMAS_ON_SUNDAY = ("for Christmas Day on a Sunday the reference names Monday 26 December, "
+                       "Boxing Day itself, Christmas Day's substitute and Tuesday 27 Boxing "
+                       "Day's; Tuesday 27 is Christmas Day's")
+
+# The substitute days for Christmas Day and Boxing Day on a weekend, by the
+# rule of England and Wales, Australia and New Zealand.
+CHRISTMAS_SUBSTITUTE, BOXING_SUBSTITUTE = substitutes(fixed(12, 25), fixed(12, 26))
 
 
 COUNTRIES = {
