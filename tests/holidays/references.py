@@ -730,22 +730,37 @@ COUNTRIES = {
         "usa.UnitedStates", 1950, 2100,
         {
             "New Year's Day": "New year",
+            "New Year's Day (observed)": Ref(
+                "New year (Observed)", friday_or_monday(fixed(1, 1, 1960)), years(last=1959),
+                EARLY_OBSERVED),
             "Martin Luther King Jr. Day": Ref(
                 "Birthday of Martin Luther King, Jr.", nth("3", "Mon", 1, 1986), years(last=1985),
                 "the reference has it in 1985; the first holiday was 20 January 1986"),
             "Washington's Birthday (until 1970)": Hand(
                 fixed(2, 22, last=1970), "the reference has the Monday rule before 1971"),
+            "Washington's Birthday (observed)": Hand(
+                friday_or_monday(fixed(2, 22, 1960, 1970)),
+                "the reference has the Monday rule before 1971"),
             "Washington's Birthday": Ref(
                 "Washington's Birthday", nth("3", "Mon", 2, 1971), years(last=1970),
                 "the reference has the Monday rule before 1971"),
             "Memorial Day (until 1970)": Hand(
                 fixed(5, 30, last=1970), "the reference has the Monday rule before 1971"),
+            "Memorial Day (observed)": Hand(
+                friday_or_monday(fixed(5, 30, 1960, 1970)),
+                "the reference has the Monday rule before 1971"),
             "Memorial Day": Ref(
                 "Memorial Day", nth("L", "Mon", 5, 1971), years(last=1970),
                 "the reference has the Monday rule before 1971"),
             "Juneteenth National Independence Day": Hand(
                 fixed(6, 19, 2021), "the reference's federal calendar lacks Juneteenth"),
+            "Juneteenth (observed)": Hand(
+                friday_or_monday(fixed(6, 19, 2021)),
+                "the reference's federal calendar lacks Juneteenth"),
             "Independence Day": "Independence Day",
+            "Independence Day (observed)": Ref(
+                "Independence Day (Observed)", friday_or_monday(fixed(7, 4, 1960)),
+                years(last=1959), EARLY_OBSERVED),
             "Labor Day": "Labor Day",
             "Columbus Day": Ref(
                 "Columbus Day", nth("2", "Mon", 10, 1971), years(last=1970),
@@ -757,13 +772,26 @@ COUNTRIES = {
                 fixed(11, 11, last=1953), VETERANS),
             "Veterans Day (1954-1970)": Hand(
                 fixed(11, 11, 1954, 1970), VETERANS),
+            "Veterans Day (observed 1960-1970)": Hand(
+                friday_or_monday(fixed(11, 11, 1960, 1970)), VETERANS),
             "Veterans Day": Ref(
                 "Veterans Day", fixed(11, 11, 1978), years(last=1977),
                 "the reference has 11 November in 1971-1977, and before 1954 by another name"),
+            "Veterans Day (observed)": Ref(
+                "Veterans Day (Observed)", friday_or_monday(fixed(11, 11, 1978)),
+                years(last=1977),
+                "the reference observes 11 November in 1971-1977, when Veterans Day was in "
+                "October, and before 1960"),
             "Thanksgiving Day": "Thanksgiving Day",
             "Christmas Day": "Christmas Day",
+            "Christmas Day (observed)": Ref(
+                "Christmas Day (Observed)", friday_or_monday(fixed(12, 25, 1960)),
+                years(last=1959), EARLY_OBSERVED),
         },
-        [LeftOut(OBSERVED, pattern=r".* \(Observed\)")]),
+        same_labels={"New Years Day (Observed)": (
+            "New year (Observed)",
+            "the reference names 31 December observed for a Saturday 1 January so, and the "
+            "Monday for a Sunday 1 January 'New year (Observed)'")}),
     "ca": Country(
         "america.Canada", 1983, 2100,
         {
