@@ -687,13 +687,20 @@ COUNTRIES = {
         "europe.UnitedKingdom", 1978, 2100,
         {
             "New Year's Day": "New year",
+            "New Year's Day (substitute day)": "New Year shift",
             "Good Friday": "Good Friday",
             "Easter Monday": "Easter Monday",
             "Early May Bank Holiday": "Early May Bank Holiday",
             "Spring Bank Holiday": "Spring Bank Holiday",
             "Summer Bank Holiday": "Late Summer Bank Holiday",
             "Christmas Day": "Christmas Day",
+            "Christmas Day (substitute day)": Ref(
+                "Christmas Shift", CHRISTMAS_SUBSTITUTE, weekday_of(12, 25, "Sun"),
+                CHRISTMAS_ON_SUNDAY),
             "Boxing Day": "Boxing Day",
+            "Boxing Day (substitute day)": Ref(
+                "Boxing Day Shift", BOXING_SUBSTITUTE, weekday_of(12, 25, "Sun"),
+                CHRISTMAS_ON_SUNDAY),
             "Wedding of Charles and Diana": "Royal wedding",
             "Millennium Bank Holiday": "New Year's Eve",
             "Queen's Golden Jubilee": "Queen’s Golden Jubilee",
@@ -704,8 +711,7 @@ COUNTRIES = {
             "Coronation of King Charles III": Hand(
                 on("2023-05-08"), "the reference lacks the coronation bank holiday"),
         },
-        [LeftOut(OBSERVED, pattern=r"New Year shift|Christmas Shift|Boxing Day Shift"),
-         LeftOut("a Sunday, no bank holiday", "Easter Sunday"),
+        [LeftOut("a Sunday, no bank holiday", "Easter Sunday"),
          LeftOut("the early May bank holiday moved by proclamation, which the file "
                  "does not follow", "Early May bank holiday (VE day)")],
         {"Early May Bank Holiday": (only(1995, 2020), "moved to 8 May by proclamation"),
