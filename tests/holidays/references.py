@@ -897,20 +897,29 @@ COUNTRIES = {
         "oceania.NewZealand", 1977, 2100,
         {
             "New Year's Day": "New year",
+            "New Year's Day (observed)": "New Year Shift",
             "Day after New Year's Day": "Day after New Year's Day",
+            "Day after New Year's Day (observed)": "Day after New Year's Day Shift",
             "Waitangi Day": "Waitangi Day",
+            "Waitangi Day (observed)": Ref(
+                "Waitangi Day Shift", next_monday(fixed(2, 6, 2014)), years(last=2013),
+                "the reference moves Waitangi Day off a weekend before 2014, when the rule began"),
             "Good Friday": "Good Friday",
             "Easter Monday": "Easter Monday",
             "Anzac Day": "ANZAC Day",
+            "Anzac Day (observed)": Ref(
+                "ANZAC Day Shift", next_monday(fixed(4, 25, 2014)), years(last=2013),
+                "the reference moves Anzac Day off a weekend before 2014, when the rule began"),
             "Queen's Birthday": "Queen's Birthday",
             "King's Birthday": "Queen's Birthday",
             "Queen Elizabeth II Memorial Day": Hand(
                 on("2022-09-26"), "the reference lacks the one-off holiday of 2022"),
             "Labour Day": "Labour Day",
             "Christmas Day": "Christmas Day",
+            "Christmas Day (observed)": "Christmas Shift",
             "Boxing Day": "Boxing Day",
-        },
-        [LeftOut(OBSERVED, pattern=r".* Shift")]),
+            "Boxing Day (observed)": "Boxing Day Shift",
+        }),
     "jp": Country(
         "asia.Japan", 1950, 2100,
         {
