@@ -670,6 +670,9 @@ COUNTRIES = {
         "europe.Ireland", 1994, 2100,
         {
             "New Year's Day": "New year",
+            "St Brigid's Day": Hand(
+                first_monday_unless_friday(2, 2023),
+                "the reference lacks St Brigid's Day, a holiday since 2023"),
             "St Patrick's Day": "Saint Patrick's Day",
             "Day of Remembrance and Recognition": Hand(
                 on("2022-03-18"), "the reference lacks the one-off holiday of 2022"),
@@ -681,8 +684,10 @@ COUNTRIES = {
             "Christmas Day": "Christmas Day",
             "St Stephen's Day": "St. Stephen's Day",
         },
-        [LeftOut(OBSERVED, pattern=r"New Year shift|Saint Patrick substitute|"
-                                   r"Christmas Shift|St\. Stephen's Day Shift")]),
+        [LeftOut("the reference gives the next weekday off for a holiday on a weekend; the "
+                 "law gives a day off within a month, a day's pay or a day's leave instead",
+                 pattern=r"New Year shift|Saint Patrick substitute|"
+                         r"Christmas Shift|St\. Stephen's Day Shift")]),
     "gb-eng": Country(
         "europe.UnitedKingdom", 1978, 2100,
         {
