@@ -808,7 +808,13 @@ COUNTRIES = {
         {
             "New Year's Day": "New year",
             "Good Friday": Hand(easter(-2), "the reference's federal calendar lacks Good Friday"),
-            "Canada Day": "Canada Day",
+            "Victoria Day": Hand(
+                moved(fixed(5, 24), Tue=-1, Wed=-2, Thu=-3, Fri=-4, Sat=-5, Sun=-6),
+                "the reference's federal calendar lacks Victoria Day"),
+            "Canada Day": Ref(
+                "Canada Day", moved(fixed(7, 1), Sun=1), weekday_of(7, 1, "Sun"),
+                "the reference keeps Canada Day on a Sunday 1 July; the Holidays Act holds it "
+                "on Monday 2 July then"),
             "Labour Day": "Labor Day",
             "Truth and Reconciliation Day": Hand(
                 fixed(9, 30, 2021), "the reference's federal calendar lacks it (since 2021)"),
@@ -819,7 +825,11 @@ COUNTRIES = {
             "Christmas Day": "Christmas Day",
             "Boxing Day": Hand(fixed(12, 26), "the reference's federal calendar lacks Boxing Day"),
         },
-        [LeftOut(OBSERVED, pattern=r"New Year shift|Canada Day Shift|Christmas Shift")]),
+        [LeftOut("the reference gives the Monday after for New Year's Day and Christmas Day on "
+                 "a weekend; the Labour Code gives the working day before or after in each "
+                 "worker's own week", pattern=r"New Year shift|Christmas Shift"),
+         LeftOut("the Monday the file's Canada Day moves to from a Sunday; from a Saturday "
+                 "the Holidays Act moves it nowhere", "Canada Day Shift")]),
     "mx": Country(
         "america.Mexico", 2007, 2100,
         {
