@@ -335,7 +335,6 @@ NOT_A_HOLIDAY = "a customary day off, not a public holiday by law"
 OBSERVED = "a day off when a holiday falls on a weekend: not an entry of its own"
 MONDAY_AFTER = "on the Monday on or after its date: no F, V or E entry"
 SATURDAY_AFTER = "the Saturday on or after a date: no F, V or E entry"
-SUNDAY_TO_SATURDAY = "moved to the Saturday before when it falls on a Sunday: no F, V or E entry"
 EARLY_OBSERVED = ("the reference observes holidays on a weekend before 1960; the file does "
                   "from 1960, the first year of the Saturday rule (law of 1959) beside the "
                   "Sunday one")
@@ -446,14 +445,15 @@ COUNTRIES = {
             "Goede Vrijdag (Good Friday)": "Good Friday",
             "Eerste Paasdag (Easter Sunday)": "Easter Sunday",
             "Tweede Paasdag (Easter Monday)": "Easter Monday",
+            "Koninginnedag (Queen's Day)": "Queen's day",
+            "Koningsdag (King's Day)": "King's day",
             "Bevrijdingsdag (Liberation Day)": "Liberation Day",
             "Hemelvaartsdag (Ascension Day)": "Ascension Thursday",
             "Eerste Pinksterdag (Whit Sunday)": "Whit Sunday",
             "Tweede Pinksterdag (Whit Monday)": "Whit Monday",
             "Eerste Kerstdag (Christmas Day)": "Christmas Day",
             "Tweede Kerstdag (Boxing Day)": "Boxing Day",
-        },
-        [LeftOut(SUNDAY_TO_SATURDAY, "King's day"), LeftOut(SUNDAY_TO_SATURDAY, "Queen's day")]),
+        }),
     "lu": Country(
         "europe.Luxembourg", 1962, 2100,
         {
