@@ -333,7 +333,6 @@ Y2K = ("the reference names the three millennium holidays and 3 January 2000 (th
 ISLAMIC = "on a day of the Islamic calendar, which F, V and E cannot express"
 NOT_A_HOLIDAY = "a customary day off, not a public holiday by law"
 OBSERVED = "a day off when a holiday falls on a weekend: not an entry of its own"
-MONDAY_AFTER = "on the Monday on or after its date: no F, V or E entry"
 SATURDAY_AFTER = "the Saturday on or after a date: no F, V or E entry"
 EARLY_OBSERVED = ("the reference observes holidays on a weekend before 1960; the file does "
                   "from 1960, the first year of the Saturday rule (law of 1959) beside the "
@@ -848,23 +847,26 @@ COUNTRIES = {
         "america.Colombia", 1984, 2100,
         {
             "Año Nuevo (New Year's Day)": "New year",
+            "Día de los Reyes Magos (Epiphany)": "Epiphany",
+            "San José (St Joseph's Day)": "Saint Joseph",
             "Jueves Santo (Maundy Thursday)": "Holy Thursday",
             "Viernes Santo (Good Friday)": "Good Friday",
             "Día del Trabajo (Labour Day)": "Labour Day",
             "Ascensión del Señor (Ascension Day)": "Ascension",
             "Corpus Christi": "Corpus Christi",
             "Sagrado Corazón (Sacred Heart)": "Sacred Heart",
+            "San Pedro y San Pablo": "Saint Peter and Saint Paul",
             "Día de la Independencia": "Independence Day",
             "Batalla de Boyacá (Battle of Boyacá)": "Boyacá Battle",
+            "Asunción de la Virgen (Assumption Day)": "Assumption of Mary to Heaven",
+            "Día de la Raza (Columbus Day)": "Day of the Races and Hispanity",
+            "Todos los Santos (All Saints' Day)": "All Saints",
+            "Independencia de Cartagena": "Cartagena's Independence",
             "Inmaculada Concepción": "Immaculate Conception",
             "Navidad (Christmas Day)": "Christmas Day",
         },
         [LeftOut("a Sunday, no holiday", "Palm Sunday"),
-         LeftOut("a Sunday, no holiday", "Easter Sunday")]
-        + [LeftOut(MONDAY_AFTER, label) for label in (
-            "Epiphany", "Saint Joseph", "Saint Peter and Saint Paul",
-            "Assumption of Mary to Heaven", "Day of the Races and Hispanity", "All Saints",
-            "Cartagena's Independence")]),
+         LeftOut("a Sunday, no holiday", "Easter Sunday")]),
     "br": Country(
         "america.Brazil", 2003, 2100,
         {
