@@ -333,7 +333,6 @@ Y2K = ("the reference names the three millennium holidays and 3 January 2000 (th
 ISLAMIC = "on a day of the Islamic calendar, which F, V and E cannot express"
 NOT_A_HOLIDAY = "a customary day off, not a public holiday by law"
 OBSERVED = "a day off when a holiday falls on a weekend: not an entry of its own"
-SATURDAY_AFTER = "the Saturday on or after a date: no F, V or E entry"
 EARLY_OBSERVED = ("the reference observes holidays on a weekend before 1960; the file does "
                   "from 1960, the first year of the Saturday rule (law of 1959) beside the "
                   "Sunday one")
@@ -601,12 +600,12 @@ COUNTRIES = {
             "Sveriges nationaldag (National Day)": Ref(
                 "National Day", fixed(6, 6, 2005), years(last=2004),
                 "the reference has the national day before 2005, the first year off"),
+            "Midsommardagen (Midsummer Day)": "Midsummer's Day",
+            "Alla helgons dag (All Saints' Day)": "All Saints",
             "Juldagen (Christmas Day)": "Christmas Day",
             "Annandag jul (Boxing Day)": "Second Day of Christmas",
         },
-        [LeftOut(SATURDAY_AFTER, "Midsummer's Day"),
-         LeftOut(SATURDAY_AFTER, "All Saints"),
-         LeftOut(NOT_A_HOLIDAY, "Midsummer's Eve"),
+        [LeftOut(NOT_A_HOLIDAY, "Midsummer's Eve"),
          LeftOut(NOT_A_HOLIDAY, "Christmas Eve"),
          LeftOut(NOT_A_HOLIDAY, "New Year's Eve")]),
     "fi": Country(
@@ -620,13 +619,13 @@ COUNTRIES = {
             "Vappu (May Day)": "Labour Day",
             "Helatorstai (Ascension Day)": "Ascension Thursday",
             "Helluntaipäivä (Whit Sunday)": "Pentecost",
+            "Juhannuspäivä (Midsummer Day)": "Midsummer's Day",
+            "Pyhäinpäivä (All Saints' Day)": "All Saints",
             "Itsenäisyyspäivä (Independence Day)": "Independence Day",
             "Joulupäivä (Christmas Day)": "Christmas Day",
             "Tapaninpäivä (St Stephen's Day)": "St. Stephen's Day",
         },
-        [LeftOut(SATURDAY_AFTER, "Midsummer's Day"),
-         LeftOut(SATURDAY_AFTER, "All Saints"),
-         LeftOut(NOT_A_HOLIDAY, "Midsummer's Eve"),
+        [LeftOut(NOT_A_HOLIDAY, "Midsummer's Eve"),
          LeftOut(NOT_A_HOLIDAY, "Christmas Eve")]),
     "it": Country(
         "europe.Italy", 1986, 2100,
