@@ -332,7 +332,6 @@ Y2K = ("the reference names the three millennium holidays and 3 January 2000 (th
        "for the Sunday 2 January) alike")
 ISLAMIC = "on a day of the Islamic calendar, which F, V and E cannot express"
 NOT_A_HOLIDAY = "a customary day off, not a public holiday by law"
-OBSERVED = "a day off when a holiday falls on a weekend: not an entry of its own"
 EARLY_OBSERVED = ("the reference observes holidays on a weekend before 1960; the file does "
                   "from 1960, the first year of the Saturday rule (law of 1959) beside the "
                   "Sunday one")
@@ -998,7 +997,9 @@ COUNTRIES = {
         },
         [LeftOut("astronomical, fixed for each year by the government",
                  pattern=r"(Vernal|Autumnal) Equinox Day"),
-         LeftOut(OBSERVED, pattern=r".* Observed"),
+         LeftOut("the substitute holiday, the next day that is no holiday: the file lists "
+                 "none, since those of the equinox days and the citizens' holidays around "
+                 "them cannot be listed", pattern=r".* Observed"),
          LeftOut("30 April and 2 May 2019 were citizens' holidays (a day between two "
                  "holidays); 1 May is checked by hand", "Coronation Day")],
         {title: (only(2020, 2021), "moved for the Olympic Games")
@@ -1074,7 +1075,8 @@ COUNTRIES = {
             "Boxing Day": "Boxing Day",
         },
         [LeftOut(ISLAMIC, pattern=r"Eid al-Fitr|Eid al-Adha|Prophet's Birthday"),
-         LeftOut(OBSERVED, pattern=r".* [Ss]hift")]),
+         LeftOut("the reference gives the Monday after a holiday on a weekend; the federal "
+                 "government declares such a day each time", pattern=r".* [Ss]hift")]),
     "dz": Country(
         "africa.Algeria", 2018, 2100,
         {
