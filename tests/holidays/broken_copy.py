@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""A copy of de.ini with Whit Monday a day early (Easter + 49) must fail the
-holiday check, and for that holiday alone.
+"""Copies of holiday files with one entry broken must fail the holiday
+check, and for that entry alone: de.ini with Whit Monday a day early
+(Easter + 49), and gb-eng.ini with Boxing Day's substitute for a Sunday
+one day on instead of two, where it meets Christmas Day's.
 
 Usage: broken_copy.py --tamlo PROGRAM [--holidays FOLDER]
 """
@@ -12,7 +14,47 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TITLE = "Pfingstmontag (Whit Monday)"
+
+# (file, title, the entry's value as a pattern with one group kept on
+# either side, the broken text between them, what the break is)
+BREAKS = [
+    ("de", "Pfingstmontag (Whit Monday)", r"(E\s*:\s*)50(\s*;)", "49", "Whit Monday at +49"),
+    ("gb-eng", "Boxing Day (substitute day)", r"(Sat\+2\s+)Sun\+2(\s+only)", "Sun+1",
+     "Boxing Day's substitute one day after a Sunday"),
+]
+
+
+def check_break(options, code, title, value, broken_text, what):
+    """0 when the check fails for the broken title alone, 77 when it is
+    skipped, 1 otherwise."""
+    with open(os.path.join(options.holidays, code + ".ini"), encoding="utf-8") as source:
+        text = source.read()
+    broken, count = re.subn(r"^(" + re.escape(title) + r"\s*=\s*)" + value,
+                            lambda match: match.group(1) + match.group(2) + broken_text
+                            + match.group(3), text, flags=re.MULTILINE)
+    if count != 1:
+        print(f"broken copy: {code}.ini has no single '{title}' line to break")
+        return 1
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, code + ".ini"), "w", encoding="utf-8") as target:
+            target.write(broken)
+        done = subprocess.run(
+            [sys.executable, os.path.join(HERE, "check_holidays.py"),
+             "--tamlo", options.tamlo, "--holidays", folder, code],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    print(done.stdout, end="")
+    if done.returncode == 77:
+        return 77
+    differences = [line for line in done.stdout.splitlines() if line.startswith(f"  {code}: ")]
+    if done.returncode != 1 or not differences:
+        print(f"broken copy: the check passed (status {done.returncode}) with {what}")
+        return 1
+    others = [line for line in differences if f"'{title}'" not in line]
+    if others:
+        print(f"broken copy: the check found {len(others)} difference(s) besides '{title}'")
+        return 1
+    print(f"broken copy: the check failed as it must, {len(differences)} year(s) with {what}")
+    return 0
 
 
 def main():
@@ -20,35 +62,10 @@ def main():
     parser.add_argument("--tamlo", required=True)
     parser.add_argument("--holidays", default=os.path.join(HERE, "..", "..", "holidays"))
     options = parser.parse_args()
-
-    with open(os.path.join(options.holidays, "de.ini"), encoding="utf-8") as source:
-        text = source.read()
-    broken, count = re.subn(r"^(" + re.escape(TITLE) + r"\s*=\s*E\s*:\s*)50(\s*;)",
-                            r"\g<1>49\g<2>", text, flags=re.MULTILINE)
-    if count != 1:
-        print(f"broken copy: de.ini has no single '{TITLE}=E: 50' entry to break")
+    results = [check_break(options, *entry) for entry in BREAKS]
+    if 1 in results:
         return 1
-    with tempfile.TemporaryDirectory() as folder:
-        with open(os.path.join(folder, "de.ini"), "w", encoding="utf-8") as target:
-            target.write(broken)
-        done = subprocess.run(
-            [sys.executable, os.path.join(HERE, "check_holidays.py"),
-             "--tamlo", options.tamlo, "--holidays", folder, "de"],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    print(done.stdout, end="")
-    if done.returncode == 77:
-        return 77
-    differences = [line for line in done.stdout.splitlines() if line.startswith("  de: ")]
-    if done.returncode != 1 or not differences:
-        print(f"broken copy: the check passed (status {done.returncode}) with Whit Monday at +49")
-        return 1
-    others = [line for line in differences if f"'{TITLE}'" not in line]
-    if others:
-        print(f"broken copy: the check found {len(others)} difference(s) besides Whit Monday")
-        return 1
-    print(f"broken copy: the check failed as it must, {len(differences)} year(s) with "
-          f"Whit Monday a day early")
-    return 0
+    return 77 if 77 in results else 0
 
 
 if __name__ == "__main__":

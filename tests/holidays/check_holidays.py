@@ -6,7 +6,8 @@ country's checked range in one run, through a line format of this script's
 own; each year's holidays are then compared with workalendar's calendar for
 the country, through the name table in references.py. Every difference is
 reported; the exit status is 1 when there was one, 77 when the reference is
-not installed or the program predates [Anniversary Years] (1 then as well
+not installed or the program predates [Anniversary Years] or [Anniversary
+Moves] (1 then as well
 when TAMLO_REQUIRE_REFERENCES=1).
 
 Usage: check_holidays.py --tamlo PROGRAM [--holidays FOLDER] [CODE ...]
@@ -55,18 +56,42 @@ def load_reference():
                f"install python3-workalendar"
 
 
-def program_lacks_years(tamlo):
-    """The reason when the program lists an entry outside its years, as one
-    built before [Anniversary Years] existed does; None when it keeps them."""
+# An entry outside its years and an entry moved from every weekday: a program
+# that keeps both sections lists the second alone, a day late.
+PROBE = (
+    "[Anniversaries]\n"
+    "A=F: 1 : Jan ;years %ds%\n"
+    "B=F: 1 : Jan ;moves %ds%\n"
+    "[Anniversary Years]\n"
+    "A=2001\n"
+    "[Anniversary Moves]\n"
+    "B=Sun+1 Mon+1 Tue+1 Wen+1 Thu+1 Fri+1 Sat+1\n"
+)
+
+
+def program_lacks_sections(tamlo):
+    """The reason when the program predates [Anniversary Years] or
+    [Anniversary Moves] (it lists an entry outside its years, or a moved one
+    on its own date); None when it keeps both."""
     with tempfile.TemporaryDirectory() as work:
         data = os.path.join(work, "probe.ini")
         report = os.path.join(work, "probe.txt")
         with open(data, "w", encoding="ascii") as probe:
-            probe.write("[Anniversaries]\nA=F: 1 : Jan ;x\n[Anniversary Years]\nA=2001\n")
+            probe.write(PROBE)
         subprocess.run([tamlo, "/f" + data, "/o" + report, "/s2000", "/c1"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        listed = os.path.exists(report) and os.path.getsize(report) > 0
-    return f"{tamlo} ignores [Anniversary Years]" if listed else None
+        listed = ""
+        if os.path.exists(report):
+            with open(report, encoding="ascii", errors="replace") as lines:
+                listed = lines.read()
+    lacking = [section for section, line in (("[Anniversary Years]", "years 1"),
+                                             ("[Anniversary Moves]", "moves 1"))
+               if line in listed]
+    if lacking:
+        return f"{tamlo} ignores {' and '.join(lacking)}"
+    if listed != "moves 2":
+        return f"{tamlo} lists the probe of the two sections as {listed!r}"
+    return None
 
 
 def read_sections(path):
@@ -93,7 +118,7 @@ def lint(path, problems):
         problems.append("the file does not begin with its comment block")
     titles = []
     seen_sections = set()
-    years_keys = []
+    named_keys = {}  # section: the entries its keys name
     for name, keys in read_sections(path):
         folded = name.lower()
         if folded in seen_sections:
@@ -111,15 +136,16 @@ def lint(path, problems):
                     problems.append(f"'{title}' holds {' '.join(bad)}")
                 if value.partition(";")[2] != "%Line%":
                     problems.append(f"'{title}' has a template other than %Line%")
-        elif folded == "anniversary years":
-            years_keys = [key for key, _ in keys]
+        elif folded in ("anniversary years", "anniversary moves"):
+            named_keys[name] = [key for key, _ in keys]
     folded_titles = [t.lower() for t in titles]
     for title in titles:
         if folded_titles.count(title.lower()) > 1:
             problems.append(f"'{title}' names more than one entry")
-    for key in years_keys:
-        if key.lower() not in folded_titles:
-            problems.append(f"[Anniversary Years] names '{key}', which is no entry")
+    for section, keys in named_keys.items():
+        for key in keys:
+            if key.lower() not in folded_titles:
+                problems.append(f"[{section}] names '{key}', which is no entry")
     return titles
 
 
@@ -146,6 +172,8 @@ def run_program(tamlo, path, first, last):
             continue
         day, _, title = line.partition("\t")
         when = date.fromisoformat(day)
+        if when.year not in listed:
+            raise RuntimeError(f"tamlo listed {line!r}, outside the years {first}..{last}")
         listed[when.year].setdefault(title, set()).add(when)
     return listed
 
@@ -185,7 +213,7 @@ def main():
     parser.add_argument("codes", nargs="*", help="only these files (de, gb-eng, ...)")
     options = parser.parse_args()
 
-    missing = load_reference() or program_lacks_years(options.tamlo)
+    missing = load_reference() or program_lacks_sections(options.tamlo)
     if missing:
         print(f"holidays: {missing}")
         if os.environ.get(REQUIRE) == "1":
@@ -196,6 +224,8 @@ def main():
 
     # workalendar warns that its Islamic dates may be off; those days are left out anyway.
     warnings.filterwarnings("ignore", category=UserWarning, module="workalendar")
+    # The table is imported from the source tree, which a test leaves as it found it.
+    sys.dont_write_bytecode = True
     sys.path.insert(0, HERE)
     import references
 

@@ -12,7 +12,8 @@ entry title of its file, how the dates are known in each year:
 
 left_out names every holiday of the reference that the file does not list,
 with the reason; wrong_in_file names the years in which the file is known to
-be wrong for a title (a one-year move by decree, say), which are not compared.
+be wrong for a title (a one-year move by decree, say), which are not compared;
+same_labels merges a second label the reference gives a holiday into its own.
 """
 import calendar as month_tables
 import importlib
@@ -51,17 +52,23 @@ class _Only:
 
 
 @dataclass(frozen=True)
-class _Weekend:
+class _OnWeekdays:
     month: int
     day: int
+    weekdays: frozenset
 
     def __contains__(self, year):
-        return date(year, self.month, self.day).weekday() >= 5
+        return date(year, self.month, self.day).weekday() in self.weekdays
 
 
 def weekend_of(month, day):
     """The years in which that day falls on a Saturday or Sunday."""
-    return _Weekend(month, day)
+    return weekday_of(month, day, "Sat", "Sun")
+
+
+def weekday_of(month, day, *names):
+    """The years in which that day falls on one of the weekdays named."""
+    return _OnWeekdays(month, day, frozenset(WEEKDAYS[name] for name in names))
 
 
 class Rule:
@@ -105,6 +112,69 @@ def on(*iso_dates):
 NEVER = Rule(lambda year: set())
 
 
+def moved(rule, only=False, **days):
+    """The dates of rule, each moved by the days given for its weekday
+    (Sat=-1, Sun=1); with only, a date on a weekday without a move is dropped.
+    A date moved over the year's end belongs to the year it lands in, and the
+    years of rule are those of the dates before the move."""
+    shifts = {WEEKDAYS[name]: count for name, count in days.items()}
+
+    def compute(year):
+        found = set()
+        for origin in (year - 1, year, year + 1):
+            for day in rule.dates(origin):
+                shift = shifts.get(day.weekday(), None if only else 0)
+                if shift is not None and (day + timedelta(days=shift)).year == year:
+                    found.add(day + timedelta(days=shift))
+        return found
+    return Rule(compute)
+
+
+def friday_or_monday(rule):
+    """The day off for a holiday on a weekend: the Friday before a Saturday,
+    the Monday after a Sunday."""
+    return moved(rule, only=True, Sat=-1, Sun=1)
+
+
+def next_monday(rule):
+    """The Monday after a holiday on a Saturday or Sunday."""
+    return moved(rule, only=True, Sat=2, Sun=1)
+
+
+def substitutes(*rules):
+    """The substitute days of holidays that fall on a weekend: for each in the
+    order given, the next weekday that is none of these holidays and no earlier
+    one's substitute. One rule per holiday, as the law counts them, with no
+    weekday moves of the file's own."""
+    def plan(year):
+        days = [sorted(rule.dates(year)) for rule in rules]
+        taken = set().union(*days)
+        found = []
+        for dates in days:
+            mine = set()
+            for day in dates:
+                if day.weekday() < 5:
+                    continue
+                day += timedelta(days=1)
+                while day.weekday() >= 5 or day in taken:
+                    day += timedelta(days=1)
+                taken.add(day)
+                mine.add(day)
+            found.append(mine)
+        return found
+    return [Rule(lambda year, index=index: plan(year)[index]) for index in range(len(rules))]
+
+
+def first_monday_unless_friday(month, first=None, last=None):
+    """The first Monday of a month, or its first day when that is a Friday."""
+    def compute(year):
+        start = date(year, month, 1)
+        if start.weekday() == WEEKDAYS["Fri"]:
+            return {start}
+        return nth("1", "Mon", month).dates(year)
+    return Rule(compute, first, last)
+
+
 @dataclass
 class Ref:
     label: str
@@ -139,6 +209,8 @@ class Country:
     holidays: dict
     left_out: list = field(default_factory=list)
     wrong_in_file: dict = field(default_factory=dict)
+    # Labels the reference gives one holiday besides its own: {label: (own label, why)}.
+    same_labels: dict = field(default_factory=dict)
     # The years the reference can compute; outside them every title needs a rule.
     reference_years: Years = None
 
@@ -156,7 +228,13 @@ def calendar_of(country):
 
 
 def reference_days(country, calendar, year):
-    return calendar.holidays(year) if country.can_refer(year) else []
+    """The reference's (date, label) pairs of dates in the year, as the file's
+    lines are compared: an observed 31 December that the reference gives
+    with the next year as well (United States, Mexico) counts in its own."""
+    if not country.can_refer(year):
+        return []
+    return [(day, country.same_labels.get(label, (label,))[0])
+            for day, label in calendar.holidays(year) if day.year == year]
 
 
 def table_problems(country):
@@ -185,6 +263,9 @@ def table_problems(country):
     for title, (_, why) in country.wrong_in_file.items():
         if title not in country.holidays or not why:
             problems.append(f"table: wrong_in_file '{title}' needs a listed title and a reason")
+    for label, (_, why) in country.same_labels.items():
+        if not why:
+            problems.append(f"table: the label '{label}' is merged without a reason")
     for left in country.left_out:
         if not left.why:
             problems.append(f"table: left out '{left.label or left.pattern}' without a reason")
@@ -250,11 +331,17 @@ VETERANS = "the reference names 11 November Veterans Day throughout"
 Y2K = ("the reference names the three millennium holidays and 3 January 2000 (the Monday "
        "for the Sunday 2 January) alike")
 ISLAMIC = "on a day of the Islamic calendar, which F, V and E cannot express"
-OBSERVED = "a day off when a holiday falls on a weekend: not an entry of its own"
 NOT_A_HOLIDAY = "a customary day off, not a public holiday by law"
-MONDAY_AFTER = "on the Monday on or after its date: no F, V or E entry"
-SATURDAY_AFTER = "the Saturday on or after a date: no F, V or E entry"
-SUNDAY_TO_SATURDAY = "moved to the Saturday before when it falls on a Sunday: no F, V or E entry"
+EARLY_OBSERVED = ("the reference observes holidays on a weekend before 1960; the file does "
+                  "from 1960, the first year of the Saturday rule (law of 1959) beside the "
+                  "Sunday one")
+CHRISTMAS_ON_SUNDAY = ("for Christmas Day on a Sunday the reference names Monday 26 December, "
+                       "Boxing Day itself, Christmas Day's substitute and Tuesday 27 Boxing "
+                       "Day's; Tuesday 27 is Christmas Day's")
+
+# The substitute days for Christmas Day and Boxing Day on a weekend, by the
+# rule of England and Wales, Australia and New Zealand.
+CHRISTMAS_SUBSTITUTE, BOXING_SUBSTITUTE = substitutes(fixed(12, 25), fixed(12, 26))
 
 
 COUNTRIES = {
@@ -355,14 +442,15 @@ COUNTRIES = {
             "Goede Vrijdag (Good Friday)": "Good Friday",
             "Eerste Paasdag (Easter Sunday)": "Easter Sunday",
             "Tweede Paasdag (Easter Monday)": "Easter Monday",
+            "Koninginnedag (Queen's Day)": "Queen's day",
+            "Koningsdag (King's Day)": "King's day",
             "Bevrijdingsdag (Liberation Day)": "Liberation Day",
             "Hemelvaartsdag (Ascension Day)": "Ascension Thursday",
             "Eerste Pinksterdag (Whit Sunday)": "Whit Sunday",
             "Tweede Pinksterdag (Whit Monday)": "Whit Monday",
             "Eerste Kerstdag (Christmas Day)": "Christmas Day",
             "Tweede Kerstdag (Boxing Day)": "Boxing Day",
-        },
-        [LeftOut(SUNDAY_TO_SATURDAY, "King's day"), LeftOut(SUNDAY_TO_SATURDAY, "Queen's day")]),
+        }),
     "lu": Country(
         "europe.Luxembourg", 1962, 2100,
         {
@@ -511,12 +599,12 @@ COUNTRIES = {
             "Sveriges nationaldag (National Day)": Ref(
                 "National Day", fixed(6, 6, 2005), years(last=2004),
                 "the reference has the national day before 2005, the first year off"),
+            "Midsommardagen (Midsummer Day)": "Midsummer's Day",
+            "Alla helgons dag (All Saints' Day)": "All Saints",
             "Juldagen (Christmas Day)": "Christmas Day",
             "Annandag jul (Boxing Day)": "Second Day of Christmas",
         },
-        [LeftOut(SATURDAY_AFTER, "Midsummer's Day"),
-         LeftOut(SATURDAY_AFTER, "All Saints"),
-         LeftOut(NOT_A_HOLIDAY, "Midsummer's Eve"),
+        [LeftOut(NOT_A_HOLIDAY, "Midsummer's Eve"),
          LeftOut(NOT_A_HOLIDAY, "Christmas Eve"),
          LeftOut(NOT_A_HOLIDAY, "New Year's Eve")]),
     "fi": Country(
@@ -530,13 +618,13 @@ COUNTRIES = {
             "Vappu (May Day)": "Labour Day",
             "Helatorstai (Ascension Day)": "Ascension Thursday",
             "Helluntaipäivä (Whit Sunday)": "Pentecost",
+            "Juhannuspäivä (Midsummer Day)": "Midsummer's Day",
+            "Pyhäinpäivä (All Saints' Day)": "All Saints",
             "Itsenäisyyspäivä (Independence Day)": "Independence Day",
             "Joulupäivä (Christmas Day)": "Christmas Day",
             "Tapaninpäivä (St Stephen's Day)": "St. Stephen's Day",
         },
-        [LeftOut(SATURDAY_AFTER, "Midsummer's Day"),
-         LeftOut(SATURDAY_AFTER, "All Saints"),
-         LeftOut(NOT_A_HOLIDAY, "Midsummer's Eve"),
+        [LeftOut(NOT_A_HOLIDAY, "Midsummer's Eve"),
          LeftOut(NOT_A_HOLIDAY, "Christmas Eve")]),
     "it": Country(
         "europe.Italy", 1986, 2100,
@@ -579,6 +667,9 @@ COUNTRIES = {
         "europe.Ireland", 1994, 2100,
         {
             "New Year's Day": "New year",
+            "St Brigid's Day": Hand(
+                first_monday_unless_friday(2, 2023),
+                "the reference lacks St Brigid's Day, a holiday since 2023"),
             "St Patrick's Day": "Saint Patrick's Day",
             "Day of Remembrance and Recognition": Hand(
                 on("2022-03-18"), "the reference lacks the one-off holiday of 2022"),
@@ -590,19 +681,28 @@ COUNTRIES = {
             "Christmas Day": "Christmas Day",
             "St Stephen's Day": "St. Stephen's Day",
         },
-        [LeftOut(OBSERVED, pattern=r"New Year shift|Saint Patrick substitute|"
-                                   r"Christmas Shift|St\. Stephen's Day Shift")]),
+        [LeftOut("the reference gives the next weekday off for a holiday on a weekend; the "
+                 "law gives a day off within a month, a day's pay or a day's leave instead",
+                 pattern=r"New Year shift|Saint Patrick substitute|"
+                         r"Christmas Shift|St\. Stephen's Day Shift")]),
     "gb-eng": Country(
         "europe.UnitedKingdom", 1978, 2100,
         {
             "New Year's Day": "New year",
+            "New Year's Day (substitute day)": "New Year shift",
             "Good Friday": "Good Friday",
             "Easter Monday": "Easter Monday",
             "Early May Bank Holiday": "Early May Bank Holiday",
             "Spring Bank Holiday": "Spring Bank Holiday",
             "Summer Bank Holiday": "Late Summer Bank Holiday",
             "Christmas Day": "Christmas Day",
+            "Christmas Day (substitute day)": Ref(
+                "Christmas Shift", CHRISTMAS_SUBSTITUTE, weekday_of(12, 25, "Sun"),
+                CHRISTMAS_ON_SUNDAY),
             "Boxing Day": "Boxing Day",
+            "Boxing Day (substitute day)": Ref(
+                "Boxing Day Shift", BOXING_SUBSTITUTE, weekday_of(12, 25, "Sun"),
+                CHRISTMAS_ON_SUNDAY),
             "Wedding of Charles and Diana": "Royal wedding",
             "Millennium Bank Holiday": "New Year's Eve",
             "Queen's Golden Jubilee": "Queen’s Golden Jubilee",
@@ -613,8 +713,7 @@ COUNTRIES = {
             "Coronation of King Charles III": Hand(
                 on("2023-05-08"), "the reference lacks the coronation bank holiday"),
         },
-        [LeftOut(OBSERVED, pattern=r"New Year shift|Christmas Shift|Boxing Day Shift"),
-         LeftOut("a Sunday, no bank holiday", "Easter Sunday"),
+        [LeftOut("a Sunday, no bank holiday", "Easter Sunday"),
          LeftOut("the early May bank holiday moved by proclamation, which the file "
                  "does not follow", "Early May bank holiday (VE day)")],
         {"Early May Bank Holiday": (only(1995, 2020), "moved to 8 May by proclamation"),
@@ -639,22 +738,37 @@ COUNTRIES = {
         "usa.UnitedStates", 1950, 2100,
         {
             "New Year's Day": "New year",
+            "New Year's Day (observed)": Ref(
+                "New year (Observed)", friday_or_monday(fixed(1, 1, 1960)), years(last=1959),
+                EARLY_OBSERVED),
             "Martin Luther King Jr. Day": Ref(
                 "Birthday of Martin Luther King, Jr.", nth("3", "Mon", 1, 1986), years(last=1985),
                 "the reference has it in 1985; the first holiday was 20 January 1986"),
             "Washington's Birthday (until 1970)": Hand(
                 fixed(2, 22, last=1970), "the reference has the Monday rule before 1971"),
+            "Washington's Birthday (observed)": Hand(
+                friday_or_monday(fixed(2, 22, 1960, 1970)),
+                "the reference has the Monday rule before 1971"),
             "Washington's Birthday": Ref(
                 "Washington's Birthday", nth("3", "Mon", 2, 1971), years(last=1970),
                 "the reference has the Monday rule before 1971"),
             "Memorial Day (until 1970)": Hand(
                 fixed(5, 30, last=1970), "the reference has the Monday rule before 1971"),
+            "Memorial Day (observed)": Hand(
+                friday_or_monday(fixed(5, 30, 1960, 1970)),
+                "the reference has the Monday rule before 1971"),
             "Memorial Day": Ref(
                 "Memorial Day", nth("L", "Mon", 5, 1971), years(last=1970),
                 "the reference has the Monday rule before 1971"),
             "Juneteenth National Independence Day": Hand(
                 fixed(6, 19, 2021), "the reference's federal calendar lacks Juneteenth"),
+            "Juneteenth (observed)": Hand(
+                friday_or_monday(fixed(6, 19, 2021)),
+                "the reference's federal calendar lacks Juneteenth"),
             "Independence Day": "Independence Day",
+            "Independence Day (observed)": Ref(
+                "Independence Day (Observed)", friday_or_monday(fixed(7, 4, 1960)),
+                years(last=1959), EARLY_OBSERVED),
             "Labor Day": "Labor Day",
             "Columbus Day": Ref(
                 "Columbus Day", nth("2", "Mon", 10, 1971), years(last=1970),
@@ -666,19 +780,38 @@ COUNTRIES = {
                 fixed(11, 11, last=1953), VETERANS),
             "Veterans Day (1954-1970)": Hand(
                 fixed(11, 11, 1954, 1970), VETERANS),
+            "Veterans Day (observed 1960-1970)": Hand(
+                friday_or_monday(fixed(11, 11, 1960, 1970)), VETERANS),
             "Veterans Day": Ref(
                 "Veterans Day", fixed(11, 11, 1978), years(last=1977),
                 "the reference has 11 November in 1971-1977, and before 1954 by another name"),
+            "Veterans Day (observed)": Ref(
+                "Veterans Day (Observed)", friday_or_monday(fixed(11, 11, 1978)),
+                years(last=1977),
+                "the reference observes 11 November in 1971-1977, when Veterans Day was in "
+                "October, and before 1960"),
             "Thanksgiving Day": "Thanksgiving Day",
             "Christmas Day": "Christmas Day",
+            "Christmas Day (observed)": Ref(
+                "Christmas Day (Observed)", friday_or_monday(fixed(12, 25, 1960)),
+                years(last=1959), EARLY_OBSERVED),
         },
-        [LeftOut(OBSERVED, pattern=r".* \(Observed\)")]),
+        same_labels={"New Years Day (Observed)": (
+            "New year (Observed)",
+            "the reference names 31 December observed for a Saturday 1 January so, and the "
+            "Monday for a Sunday 1 January 'New year (Observed)'")}),
     "ca": Country(
         "america.Canada", 1983, 2100,
         {
             "New Year's Day": "New year",
             "Good Friday": Hand(easter(-2), "the reference's federal calendar lacks Good Friday"),
-            "Canada Day": "Canada Day",
+            "Victoria Day": Hand(
+                moved(fixed(5, 24), Tue=-1, Wed=-2, Thu=-3, Fri=-4, Sat=-5, Sun=-6),
+                "the reference's federal calendar lacks Victoria Day"),
+            "Canada Day": Ref(
+                "Canada Day", moved(fixed(7, 1), Sun=1), weekday_of(7, 1, "Sun"),
+                "the reference keeps Canada Day on a Sunday 1 July; the Holidays Act holds it "
+                "on Monday 2 July then"),
             "Labour Day": "Labor Day",
             "Truth and Reconciliation Day": Hand(
                 fixed(9, 30, 2021), "the reference's federal calendar lacks it (since 2021)"),
@@ -689,7 +822,11 @@ COUNTRIES = {
             "Christmas Day": "Christmas Day",
             "Boxing Day": Hand(fixed(12, 26), "the reference's federal calendar lacks Boxing Day"),
         },
-        [LeftOut(OBSERVED, pattern=r"New Year shift|Canada Day Shift|Christmas Shift")]),
+        [LeftOut("the reference gives the Monday after for New Year's Day and Christmas Day on "
+                 "a weekend; the Labour Code gives the working day before or after in each "
+                 "worker's own week", pattern=r"New Year shift|Christmas Shift"),
+         LeftOut("the Monday the file's Canada Day moves to from a Sunday; from a Saturday "
+                 "the Holidays Act moves it nowhere", "Canada Day Shift")]),
     "mx": Country(
         "america.Mexico", 2007, 2100,
         {
@@ -708,23 +845,26 @@ COUNTRIES = {
         "america.Colombia", 1984, 2100,
         {
             "Año Nuevo (New Year's Day)": "New year",
+            "Día de los Reyes Magos (Epiphany)": "Epiphany",
+            "San José (St Joseph's Day)": "Saint Joseph",
             "Jueves Santo (Maundy Thursday)": "Holy Thursday",
             "Viernes Santo (Good Friday)": "Good Friday",
             "Día del Trabajo (Labour Day)": "Labour Day",
             "Ascensión del Señor (Ascension Day)": "Ascension",
             "Corpus Christi": "Corpus Christi",
             "Sagrado Corazón (Sacred Heart)": "Sacred Heart",
+            "San Pedro y San Pablo": "Saint Peter and Saint Paul",
             "Día de la Independencia": "Independence Day",
             "Batalla de Boyacá (Battle of Boyacá)": "Boyacá Battle",
+            "Asunción de la Virgen (Assumption Day)": "Assumption of Mary to Heaven",
+            "Día de la Raza (Columbus Day)": "Day of the Races and Hispanity",
+            "Todos los Santos (All Saints' Day)": "All Saints",
+            "Independencia de Cartagena": "Cartagena's Independence",
             "Inmaculada Concepción": "Immaculate Conception",
             "Navidad (Christmas Day)": "Christmas Day",
         },
         [LeftOut("a Sunday, no holiday", "Palm Sunday"),
-         LeftOut("a Sunday, no holiday", "Easter Sunday")]
-        + [LeftOut(MONDAY_AFTER, label) for label in (
-            "Epiphany", "Saint Joseph", "Saint Peter and Saint Paul",
-            "Assumption of Mary to Heaven", "Day of the Races and Hispanity", "All Saints",
-            "Cartagena's Independence")]),
+         LeftOut("a Sunday, no holiday", "Easter Sunday")]),
     "br": Country(
         "america.Brazil", 2003, 2100,
         {
@@ -745,37 +885,56 @@ COUNTRIES = {
         "oceania.Australia", 1994, 2100,
         {
             "New Year's Day": "New year",
-            "Australia Day": "Australia Day",
+            "New Year's Day (additional day)": "New Year's Day shift",
+            "Australia Day": Ref(
+                "Australia Day", next_monday(fixed(1, 26)), weekend_of(1, 26),
+                "the reference keeps 26 January on a weekend beside the Monday; the acts hold "
+                "Australia Day on the Monday instead"),
             "Good Friday": "Good Friday",
             "Easter Monday": "Easter Monday",
             "Anzac Day": Ref(
                 "Anzac Day", fixed(4, 25), weekend_of(4, 25),
                 "the reference moves Anzac Day to the Monday; the day itself is the holiday"),
             "Christmas Day": "Christmas Day",
+            "Christmas Day (additional day)": Ref(
+                "Christmas Shift", CHRISTMAS_SUBSTITUTE, weekday_of(12, 25, "Sun"),
+                CHRISTMAS_ON_SUNDAY),
             "Boxing Day": "Boxing Day",
+            "Boxing Day (additional day)": Ref(
+                "Boxing Day Shift", BOXING_SUBSTITUTE, weekday_of(12, 25, "Sun"),
+                CHRISTMAS_ON_SUNDAY),
             "National Day of Mourning": Hand(
                 on("2022-09-22"), "the reference lacks the one-off holiday of 2022"),
         },
-        [LeftOut(OBSERVED, pattern=r"New Year's Day shift|Australia Day shift|"
-                                   r"Christmas Shift|Boxing Day Shift")]),
+        [LeftOut("the Monday that the file's Australia Day moves to from a weekend",
+                 "Australia Day shift")]),
     "nz": Country(
         "oceania.NewZealand", 1977, 2100,
         {
             "New Year's Day": "New year",
+            "New Year's Day (observed)": "New Year Shift",
             "Day after New Year's Day": "Day after New Year's Day",
+            "Day after New Year's Day (observed)": "Day after New Year's Day Shift",
             "Waitangi Day": "Waitangi Day",
+            "Waitangi Day (observed)": Ref(
+                "Waitangi Day Shift", next_monday(fixed(2, 6, 2014)), years(last=2013),
+                "the reference moves Waitangi Day off a weekend before 2014, when the rule began"),
             "Good Friday": "Good Friday",
             "Easter Monday": "Easter Monday",
             "Anzac Day": "ANZAC Day",
+            "Anzac Day (observed)": Ref(
+                "ANZAC Day Shift", next_monday(fixed(4, 25, 2014)), years(last=2013),
+                "the reference moves Anzac Day off a weekend before 2014, when the rule began"),
             "Queen's Birthday": "Queen's Birthday",
             "King's Birthday": "Queen's Birthday",
             "Queen Elizabeth II Memorial Day": Hand(
                 on("2022-09-26"), "the reference lacks the one-off holiday of 2022"),
             "Labour Day": "Labour Day",
             "Christmas Day": "Christmas Day",
+            "Christmas Day (observed)": "Christmas Shift",
             "Boxing Day": "Boxing Day",
-        },
-        [LeftOut(OBSERVED, pattern=r".* Shift")]),
+            "Boxing Day (observed)": "Boxing Day Shift",
+        }),
     "jp": Country(
         "asia.Japan", 1950, 2100,
         {
@@ -838,7 +997,9 @@ COUNTRIES = {
         },
         [LeftOut("astronomical, fixed for each year by the government",
                  pattern=r"(Vernal|Autumnal) Equinox Day"),
-         LeftOut(OBSERVED, pattern=r".* Observed"),
+         LeftOut("the substitute holiday, the next day that is no holiday: the file lists "
+                 "none, since those of the equinox days and the citizens' holidays around "
+                 "them cannot be listed", pattern=r".* Observed"),
          LeftOut("30 April and 2 May 2019 were citizens' holidays (a day between two "
                  "holidays); 1 May is checked by hand", "Coronation Day")],
         {title: (only(2020, 2021), "moved for the Olympic Games")
@@ -849,37 +1010,53 @@ COUNTRIES = {
         "africa.SouthAfrica", 1995, 2100,
         {
             "New Year's Day": "New year",
+            "New Year's Day (observed)": "New year substitute",
             "Human Rights Day": "Human Rights Day",
+            "Human Rights Day (observed)": "Human Rights Day substitute",
             "Good Friday": "Good Friday",
             "Family Day": "Family Day",
             "Freedom Day": "Freedom Day",
+            "Freedom Day (observed)": "Freedom Day substitute",
             "Workers' Day": "Workers' Day",
+            "Workers' Day (observed)": "Workers' Day substitute",
             "Youth Day": "Youth Day",
+            "Youth Day (observed)": "Youth Day substitute",
             "National Women's Day": "National Women's Day",
+            "National Women's Day (observed)": "National Women's Day substitute",
             "Heritage Day": "Heritage Day",
+            "Heritage Day (observed)": "Heritage Day substitute",
             "Day of Reconciliation": "Day of Reconciliation",
+            "Day of Reconciliation (observed)": "Day of Reconciliation substitute",
             "Christmas Day": "Christmas Day",
             "Day of Goodwill": "Day of Goodwill",
+            "Day of Goodwill (observed)": "Day of Goodwill substitute",
             "National Elections (1999)": Ref("National Elections"),
             "Millennium Holiday (1999)": Hand(on("1999-12-31"), Y2K),
             "Millennium Holiday (2000)": Hand(on("2000-01-02"), Y2K),
+            "Millennium Holiday (observed 2000)": Hand(on("2000-01-03"), Y2K),
             "Millennium Holiday (2001)": Hand(on("2001-01-02"), Y2K),
             "National Elections (2004)": "National Elections",
             "Local Elections (2006)": "Local Elections",
             "Special Public Holiday (2008)": "Special Human Rights",
             "National Elections (2009)": "National Elections",
             "Local Elections (2011)": "Local Elections",
+            "Special Public Holiday (2011)": "Special Day of Goodwill",
             "National Elections (2014)": "National Elections",
             "Local Elections (2016)": "Local Elections",
+            "Special Public Holiday (2016)": Hand(
+                on("2016-12-27"), "the reference lacks the holiday declared for 27 December 2016"),
             "National Elections (2019)": "National Elections",
             "Local Elections (2021)": Hand(
                 on("2021-11-01"), "the reference lacks the local elections of 2021"),
+            "Special Public Holiday (2022)": Hand(
+                on("2022-12-27"), "the reference lacks the holiday declared for 27 December 2022"),
             "Rugby World Cup Holiday": Hand(
                 on("2023-12-15"), "the reference lacks the one-off holiday of 2023"),
             "National Elections (2024)": Hand(
                 on("2024-05-29"), "the reference lacks the national elections of 2024"),
         },
-        [LeftOut(OBSERVED, pattern=r".* substitute|Special Day of Goodwill"),
+        [LeftOut("the Monday after a Sunday Christmas Day is the Day of Goodwill itself",
+                 "Christmas Day substitute"),
          LeftOut(Y2K, "Y2K")]),
     "ng": Country(
         "africa.Nigeria", 2000, 2100,
@@ -898,7 +1075,8 @@ COUNTRIES = {
             "Boxing Day": "Boxing Day",
         },
         [LeftOut(ISLAMIC, pattern=r"Eid al-Fitr|Eid al-Adha|Prophet's Birthday"),
-         LeftOut(OBSERVED, pattern=r".* [Ss]hift")]),
+         LeftOut("the reference gives the Monday after a holiday on a weekend; the federal "
+                 "government declares such a day each time", pattern=r".* [Ss]hift")]),
     "dz": Country(
         "africa.Algeria", 2018, 2100,
         {
