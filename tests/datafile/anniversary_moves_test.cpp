@@ -9,6 +9,7 @@
 #include "datafile/records.h"
 #include "run/context.h"
 #include "support/capture.h"
+#include "support/data_file.h"
 #include "text/primitives.h"
 
 namespace tamlo {
@@ -30,10 +31,7 @@ protected:
     }
     // Reads a data file of the given sections with the run's console captured.
     bool Read(const std::string& contents, std::string* console) {
-        const std::string path = folder_.File("data.ini");
-        WriteBytes(path, contents);
-        ForgetProfileFile();  // the same path holds new text
-        CopyBounded(run.dataFilePath, path.c_str(), kTextSize);
+        testing::UseDataFile(folder_, &run, contents);
         ConsoleCapture capture(&run);
         const bool ok = ReadAnniversaries(&run, &entries);
         *console = capture.Text();

@@ -10,6 +10,7 @@
 #include "datafile/records.h"
 #include "run/context.h"
 #include "support/capture.h"
+#include "support/data_file.h"
 #include "text/primitives.h"
 
 namespace tamlo {
@@ -86,11 +87,9 @@ protected:
     }
     // Reads a data file of three entries and the given years section.
     bool Read(const std::string& years) {
-        const std::string path = folder_.File("data.ini");
-        WriteBytes(path,
-                   "[Anniversaries]\nAnna=F:3:Mar;a\nBen=F:4:Mar;b\nCleo=F:5:Mar;c\n" + years);
-        ForgetProfileFile();  // the same path holds new text
-        CopyBounded(run.dataFilePath, path.c_str(), kTextSize);
+        testing::UseDataFile(
+            folder_, &run,
+            "[Anniversaries]\nAnna=F:3:Mar;a\nBen=F:4:Mar;b\nCleo=F:5:Mar;c\n" + years);
         return ReadAnniversaries(&run, &entries);
     }
     static std::string Years(std::int32_t index) {
@@ -179,12 +178,9 @@ TEST_F(YearsSection, TracesEachEntrysYearsInTheOrderOfTheKeys) {
 TEST_F(YearsSection, ARepeatedEntryKeyFailsBeforeItsYearsAreRead) {
     // Two entries of one name are an error of their own; the years section
     // never gets to name them both.
-    const std::string path = folder_.File("data.ini");
-    WriteBytes(path,
-               "[Anniversaries]\nAnna=F:3:Mar;a\nBen=F:4:Mar;b\nANNA=F:9:Sep;c\n"
-               "[Anniversary Years]\nanna=2000\n");
-    ForgetProfileFile();  // the same path holds new text
-    CopyBounded(run.dataFilePath, path.c_str(), kTextSize);
+    testing::UseDataFile(folder_, &run,
+                         "[Anniversaries]\nAnna=F:3:Mar;a\nBen=F:4:Mar;b\nANNA=F:9:Sep;c\n"
+                         "[Anniversary Years]\nanna=2000\n");
     ConsoleCapture console(&run);
     EXPECT_FALSE(ReadAnniversaries(&run, &entries));
     EXPECT_EQ(console.Text(), Crlf("\nERROR: Duplicate anniversary: 'ANNA' and 'Anna'\n"));

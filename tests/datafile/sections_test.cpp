@@ -8,6 +8,7 @@
 #include "datafile/records.h"
 #include "run/context.h"
 #include "support/capture.h"
+#include "support/data_file.h"
 #include "text/primitives.h"
 
 namespace tamlo {
@@ -29,14 +30,7 @@ protected:
         tables = TextTables{};
         entries = EntryTable{};
     }
-    // Writes the data file and points the run at it. The path stays the same,
-    // so the reader must drop what it read from it before.
-    void Use(const std::string& contents) {
-        const std::string path = folder_.File("data.ini");
-        WriteBytes(path, contents);
-        ForgetProfileFile();
-        CopyBounded(run.dataFilePath, path.c_str(), kTextSize);
-    }
+    void Use(const std::string& contents) { testing::UseDataFile(folder_, &run, contents); }
     TempFolder folder_;
 };
 
