@@ -151,13 +151,9 @@ Expected Reference(std::int32_t year) {
     return expected;
 }
 
-class Random {
+class Random : public testing::Dice {
 public:
-    explicit Random(std::uint32_t seed) : engine_(seed) {}
-    std::int32_t Below(std::int32_t n) {
-        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine_);
-    }
-    bool OneIn(std::int32_t n) { return Below(n) == 0; }
+    using Dice::Dice;
 
     void Entries() {
         Clear(&entries);
@@ -213,9 +209,6 @@ public:
             entry.movesOnly = entry.hasMoves && OneIn(3);
         }
     }
-
-private:
-    std::mt19937 engine_;
 };
 
 TEST(MovedDates, LandInTheYearWhoseDateTheyAre) {

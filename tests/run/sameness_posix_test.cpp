@@ -60,14 +60,9 @@ constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr const char* kWeekdays[7] = {"Sun", "Mon", "Tue", "Wen", "Thu", "Fri", "Sat"};
 
-class DataFile {
+class DataFile : public testing::Dice {
 public:
-    explicit DataFile(std::uint32_t seed) : engine_(seed) {}
-
-    std::int32_t Below(std::int32_t n) {
-        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine_);
-    }
-    bool OneIn(std::int32_t n) { return Below(n) == 0; }
+    using Dice::Dice;
 
     std::string Text(std::int32_t tokens) {
         std::string text;
@@ -210,7 +205,6 @@ public:
     }
 
 private:
-    std::mt19937 engine_;
     std::string last_;
     std::vector<std::string> names_;
 };

@@ -3,10 +3,12 @@
 #pragma once
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -63,6 +65,20 @@ inline constexpr const char* kTemplateTokens[] = {
     "%w%",  "%t%",  "\\\\", "\\n",  "\\t",  "\\f",  "\\",   "%",    "%%",   "d",    "s",    "l",
     "n",    "t",    "f",    "w",    "%d",   "s%",   "l%",   "%m",   "ml",   "%c",   "t%",   "%v0%",
     "%v1%", "%v2%", "%dl",  "%x%",  "%V0%", " ",    "ab",   "-",    "%v",   "0%",   "ct",   "%Va%",
+};
+
+// Seeded dice for the tests that build random inputs: the same seed gives
+// the same inputs on every run.
+class Dice {
+public:
+    explicit Dice(std::uint32_t seed) : engine_(seed) {}
+    std::int32_t Below(std::int32_t n) {
+        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine_);
+    }
+    bool OneIn(std::int32_t n) { return Below(n) == 0; }
+
+protected:
+    std::mt19937 engine_;
 };
 
 // A text and what follows it; built by appending, which keeps GCC's

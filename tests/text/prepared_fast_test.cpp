@@ -33,13 +33,9 @@ void Set(char (&buffer)[N], const std::string& text) {
     CopyBounded(buffer, text.c_str(), static_cast<std::uint32_t>(N));
 }
 
-class Random {
+class Random : public testing::Dice {
 public:
-    explicit Random(std::uint32_t seed) : engine_(seed) {}
-    std::int32_t Below(std::int32_t n) {
-        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(engine_);
-    }
-    bool OneIn(std::int32_t n) { return Below(n) == 0; }
+    using Dice::Dice;
     // A text of tokens, now and then padded towards the 259-character limit.
     std::string Text(std::int32_t tokens, std::int32_t padding) {
         std::string text;
@@ -75,9 +71,6 @@ public:
         if (OneIn(3)) return Text(3, 8);
         return kNames[Below(static_cast<std::int32_t>(std::size(kNames)))];
     }
-
-private:
-    std::mt19937 engine_;
 };
 
 // The variable stage of a prepared template, which skips the replacements
