@@ -333,8 +333,8 @@ COUNTED = "%cy%/%ct% %w% %dl%.%mm%.%yl% %t%\\n"
 YEARLY = {"H2": "%yl%\\n", "F2": "(%cy% in %yl%)\\n", "F1": "%ct% in all\\n"}
 
 
-def entries(*specs):
-    return [Entry(name, rule, text) for name, rule, text in specs]
+def entries(*rows):
+    return [Entry(name, rule, text) for name, rule, text in rows]
 
 
 def independence_day():

@@ -218,7 +218,7 @@ class Country:
         return self.reference_years is None or year in self.reference_years
 
 
-def spec_of(entry):
+def source_of(entry):
     return Ref(entry) if isinstance(entry, str) else entry
 
 
@@ -242,22 +242,22 @@ def table_problems(country):
     problems = []
     labels = {}
     for title, entry in country.holidays.items():
-        spec = spec_of(entry)
-        if isinstance(spec, Ref):
-            labels.setdefault(spec.label, []).append(title)
-            if (spec.hand is not None or spec.hand_years is not None) and not spec.why:
+        source = source_of(entry)
+        if isinstance(source, Ref):
+            labels.setdefault(source.label, []).append(title)
+            if (source.hand is not None or source.hand_years is not None) and not source.why:
                 problems.append(f"table: '{title}' has hand-computed dates without a reason")
-            if spec.hand_years is not None and spec.hand is None:
+            if source.hand_years is not None and source.hand is None:
                 problems.append(f"table: '{title}' has hand years without a rule")
-            if country.reference_years is not None and spec.hand is None:
+            if country.reference_years is not None and source.hand is None:
                 problems.append(f"table: '{title}' needs a rule outside the reference's years")
-        elif not spec.why:
+        elif not source.why:
             problems.append(f"table: '{title}' is checked by hand without a reason")
     for label, titles in labels.items():
         if len(titles) > 1:
             for title in titles:
-                spec = spec_of(country.holidays[title])
-                if spec.hand_years is not None or title in country.wrong_in_file:
+                source = source_of(country.holidays[title])
+                if source.hand_years is not None or title in country.wrong_in_file:
                     problems.append(f"table: '{title}' shares the label '{label}' and "
                                     f"cannot have years of its own")
     for title, (_, why) in country.wrong_in_file.items():
@@ -282,21 +282,21 @@ def compare_year(country, year, listed, reference):
     referred = {}   # label: titles compared with it this year
     settled = set()  # labels the reference has wrong this year, or that are not compared
     for title, entry in country.holidays.items():
-        spec = spec_of(entry)
+        source = source_of(entry)
         have = listed.get(title, set())
         wrong = country.wrong_in_file.get(title)
-        label = spec.label if isinstance(spec, Ref) else None
+        label = source.label if isinstance(source, Ref) else None
         if wrong is not None and year in wrong[0]:
             if label:
                 settled.add(label)
             continue
         if label and country.can_refer(year) and \
-                (spec.hand_years is None or year not in spec.hand_years):
+                (source.hand_years is None or year not in source.hand_years):
             referred.setdefault(label, []).append(title)
             continue
         if label:
             settled.add(label)
-        rule = spec.rule if isinstance(spec, Hand) else spec.hand
+        rule = source.rule if isinstance(source, Hand) else source.hand
         want = rule.dates(year)
         if have != want:
             problems.append(f"'{title}': the file has {show(have)}, "
