@@ -174,8 +174,7 @@ void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate*
         // A date that cannot be computed is that year's failure, reported
         // when that year is walked.
         // Years and moves meet at the source: a date moves only in its own entry's years.
-        if (source == nullptr ||
-            (entries->limitedCount != 0 && !IsWithinEntryYears(&entry, source->year)) ||
+        if (source == nullptr || !IsWithinEntryYears(&entry, source->year) ||
             EntryDateOf(source, &entry, date, &moved) != DateOutcome::kStored || moved == 0 ||
             date->year != own->year) {
             *date = CalendarDate{};

@@ -155,6 +155,15 @@ void TraceEntry(const RunContext* run, std::int32_t index, const AnniversaryEntr
 
 }  // namespace
 
+std::int32_t FindEntryByName(const EntryTable* entries, const char* name) {
+    if (entries == nullptr || name == nullptr) return -1;
+    const std::int32_t count = UsableEntryCount(entries);
+    for (std::int32_t i = 0; i < count; ++i)
+        if (platform::lstrcmpiA(entries->entries[static_cast<std::size_t>(i)].name, name) == 0)
+            return i;
+    return -1;
+}
+
 char* KeyListBuffer() {
     return keyList;
 }
@@ -206,8 +215,13 @@ bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,
     CopyBounded(work, value, sizeof work);
     AnniversaryEntry* entry = &entries->entries[static_cast<std::size_t>(entries->count)];
     CopyBounded(entry->name, name, sizeof entry->name);
-    entry->firstYear = 0;  // every year, until "Anniversary Years" says otherwise
+    // Every year and no moves, until "Anniversary Years" and "Anniversary
+    // Moves" say otherwise.
+    entry->firstYear = 0;
     entry->lastYear = 0;
+    entry->hasMoves = false;
+    entry->movesOnly = false;
+    for (std::int16_t& days : entry->moves) days = 0;
 
     char* rest = CutAt(work, ':', 1, run, entry->name);
     if (rest == nullptr) return false;

@@ -117,23 +117,12 @@ void TraceMoves(const RunContext* run, std::int32_t index, const AnniversaryEntr
 
 bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries) {
     if (run == nullptr || entries == nullptr) return false;
-    const std::int32_t count = UsableEntryCount(entries);
-    for (std::int32_t i = 0; i < count; ++i) {
-        AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
-        for (std::int16_t& days : entry.moves) days = 0;
-        entry.movesOnly = false;
-        entry.hasMoves = false;
-    }
     char* list = KeyListBuffer();
     ReadProfileString(kMovesSection, nullptr, "", list, kKeyListSize, run->dataFilePath);
     for (const char* key = list; *key != '\0'; key += platform::lstrlenA(key) + 1) {
-        // Names match as keys do; entries of the same name all take the
-        // moves. A key given twice reads the first one's value twice.
-        bool known = false;
-        for (std::int32_t i = 0; i < count && !known; ++i)
-            known =
-                platform::lstrcmpiA(key, entries->entries[static_cast<std::size_t>(i)].name) == 0;
-        if (!known) {
+        // A key given twice reads the first one's value twice.
+        const std::int32_t found = FindEntryByName(entries, key);
+        if (found < 0) {
             ReportMovesForUnknownAnniversary(run, key);
             return false;
         }
@@ -141,15 +130,13 @@ bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries) {
         ReadProfileString(kMovesSection, key, "", value, sizeof value, run->dataFilePath);
         MoveList moves{};
         if (!ParseMoveList(key, value, run, &moves)) return false;
-        for (std::int32_t i = 0; i < count; ++i) {
-            AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
-            if (platform::lstrcmpiA(key, entry.name) != 0) continue;
-            for (std::size_t weekday = 0; weekday < 7; ++weekday)
-                entry.moves[weekday] = moves.moves[weekday];
-            entry.movesOnly = moves.only;
-            entry.hasMoves = true;
-        }
+        AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(found)];
+        for (std::size_t weekday = 0; weekday < 7; ++weekday)
+            entry.moves[weekday] = moves.moves[weekday];
+        entry.movesOnly = moves.only;
+        entry.hasMoves = true;
     }
+    const std::int32_t count = UsableEntryCount(entries);
     for (std::int32_t i = 0; i < count; ++i) {
         const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
         if (entry.hasMoves) TraceMoves(run, i, &entry);

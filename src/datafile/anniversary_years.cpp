@@ -23,16 +23,6 @@ bool ParseYear(const char* text, std::uint16_t* year) {
     return true;
 }
 
-// The first entry at or after from whose name is key, matched as the reader
-// matches keys; -1 when there is none.
-std::int32_t FindEntryNamed(const EntryTable* entries, const char* key, std::int32_t from) {
-    const std::int32_t count = UsableEntryCount(entries);
-    for (std::int32_t i = from; i < count; ++i)
-        if (platform::lstrcmpiA(entries->entries[static_cast<std::size_t>(i)].name, key) == 0)
-            return i;
-    return -1;
-}
-
 void TraceYears(const RunContext* run, std::int32_t index, const AnniversaryEntry* entry) {
     if (!run->verbose) return;
     const auto at = static_cast<long>(index);
@@ -76,15 +66,15 @@ bool ReadAnniversaryYears(RunContext* run, EntryTable* entries) {
     char* list = KeyListBuffer();
     ReadProfileString(kSection, nullptr, "", list, kKeyListSize, run->dataFilePath);
     for (const char* key = list; *key != '\0'; key += platform::lstrlenA(key) + 1) {
-        const std::int32_t found = FindEntryNamed(entries, key, 0);
+        const std::int32_t found = FindEntryByName(entries, key);
         if (found < 0) {
             ReportYearsForUnknownAnniversary(run, key);
             return false;
         }
         // Every form sets a year: an entry with one was named by an earlier key
         // of the same name, whose value the reader gives this one too.
-        const AnniversaryEntry& named = entries->entries[static_cast<std::size_t>(found)];
-        if (named.firstYear != 0 || named.lastYear != 0) continue;
+        AnniversaryEntry* entry = &entries->entries[static_cast<std::size_t>(found)];
+        if (entry->firstYear != 0 || entry->lastYear != 0) continue;
         char value[kTextSize];
         ReadProfileString(kSection, key, "", value, sizeof value, run->dataFilePath);
         std::uint16_t firstYear = 0;
@@ -97,13 +87,9 @@ bool ReadAnniversaryYears(RunContext* run, EntryTable* entries) {
             ReportYearsOutOfOrder(run, key, value);
             return false;
         }
-        // Entries of the same name are one key read twice: they share its years.
-        for (std::int32_t i = found; i >= 0; i = FindEntryNamed(entries, key, i + 1)) {
-            AnniversaryEntry* entry = &entries->entries[static_cast<std::size_t>(i)];
-            entry->firstYear = firstYear;
-            entry->lastYear = lastYear;
-            TraceYears(run, i, entry);
-        }
+        entry->firstYear = firstYear;
+        entry->lastYear = lastYear;
+        TraceYears(run, found, entry);
     }
     entries->limitedCount = 0;
     for (std::int32_t i = 0; i < UsableEntryCount(entries); ++i) {

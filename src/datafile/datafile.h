@@ -21,6 +21,9 @@ inline constexpr std::size_t kKeyListSize = 65535;  // a section's key list
 // Parses one value and stores it as the next entry.
 [[nodiscard]] bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,
                                          EntryTable* entries);
+// The entry whose name is name, matched as keys match (letter case ignored),
+// or -1. Names are unique: ReadAnniversaries refuses a repeated one.
+[[nodiscard]] std::int32_t FindEntryByName(const EntryTable* entries, const char* name);
 // Reads "Anniversary Years" into the years of the entries it names, once all
 // entries are read. Without the section nothing changes. A key repeated (in
 // any letter case) is passed over: the reader gives it the value of its first
