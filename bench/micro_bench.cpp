@@ -126,8 +126,9 @@ void WalkYearByDayBuckets(benchmark::State& state) {
 BENCHMARK(WalkYearScanningEveryDay);
 BENCHMARK(WalkYearByDayBuckets);
 
-// The dates of a year's mixed entries: fixed, n-th weekday and Easter feasts.
-void EntryDatesOfAYear(benchmark::State& state) {
+// A year's mixed entries: fixed, n-th weekday and Easter feasts; with moves,
+// each moved on two weekdays, observed-day style.
+void MixedEntries(bool moved) {
     FillTables(0);
     std::memset(&entries, 0, sizeof entries);
     entries.count = 40;
@@ -139,8 +140,17 @@ void EntryDatesOfAYear(benchmark::State& state) {
         entry.ordinal = "1234L"[i % 5];
         entry.weekday = static_cast<std::uint8_t>(i % 7);
         entry.offset = i * 5 - 60;
+        if (!moved) continue;
+        entry.moves[6] = -1;
+        entry.moves[0] = 1;
+        entry.movesOnly = i % 2 == 0;
+        entry.hasMoves = true;
     }
     run.verbose = false;
+}
+
+void EntryDatesOfAYear(benchmark::State& state) {
+    MixedEntries(false);
     std::int32_t year = 1583;
     for (auto _ : state) {
         run.startYear = year;
@@ -150,26 +160,10 @@ void EntryDatesOfAYear(benchmark::State& state) {
 }
 BENCHMARK(EntryDatesOfAYear);
 
-// The same with every entry moved on two weekdays, observed-day style: the
-// moves of its own year and those brought in from the years around it.
+// The same moved: the moves of its own year and those brought in from the
+// years around it.
 void EntryDatesOfAYearWithMoves(benchmark::State& state) {
-    FillTables(0);
-    std::memset(&entries, 0, sizeof entries);
-    entries.count = 40;
-    for (std::int32_t i = 0; i < entries.count; ++i) {
-        AnniversaryEntry& entry = entries.entries[static_cast<std::size_t>(i)];
-        entry.kind = "FVE"[i % 3];
-        entry.month = static_cast<std::uint8_t>(1 + i % 12);
-        entry.day = static_cast<std::uint8_t>(1 + (i * 7) % 28);
-        entry.ordinal = "1234L"[i % 5];
-        entry.weekday = static_cast<std::uint8_t>(i % 7);
-        entry.offset = i * 5 - 60;
-        entry.moves[6] = -1;
-        entry.moves[0] = 1;
-        entry.movesOnly = i % 2 == 0;
-        entry.hasMoves = true;
-    }
-    run.verbose = false;
+    MixedEntries(true);
     std::int32_t year = 1584;
     for (auto _ : state) {
         run.startYear = year;
