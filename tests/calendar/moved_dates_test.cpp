@@ -85,6 +85,16 @@ TextTables tables;
 EntryTable entries;
 EntryTable single;  // one entry without its moves
 
+// The table holds one entry, named X, of the kind; the rest is the caller's.
+AnniversaryEntry* OnlyEntry(char kind) {
+    Clear(&entries);
+    entries.count = 1;
+    AnniversaryEntry* entry = &entries.entries[0];
+    entry->name[0] = 'X';
+    entry->kind = kind;
+    return entry;
+}
+
 void Quiet(RunContext* context) {
     Clear(context);
     context->consoleOutput = platform::kInvalidHandle;
@@ -274,11 +284,7 @@ TEST(MovedDates, FailOnlyInTheYearWhoseDateLeavesTheCalendar) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        Clear(&entries);
-        entries.count = 1;
-        AnniversaryEntry& entry = entries.entries[0];
-        entry.name[0] = 'X';
-        entry.kind = 'F';
+        AnniversaryEntry& entry = *OnlyEntry('F');
         entry.month = c.month;
         entry.day = c.day;
         entry.moves[c.weekday] = c.days;
@@ -310,11 +316,7 @@ TEST(MovedDates, ComeInFromTheEdgesOfTheirRules) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        Clear(&entries);
-        entries.count = 1;
-        AnniversaryEntry& entry = entries.entries[0];
-        entry.name[0] = 'X';
-        entry.kind = c.kind;
+        AnniversaryEntry& entry = *OnlyEntry(c.kind);
         entry.offset = c.offset;
         entry.month = c.month;
         entry.ordinal = static_cast<char>(c.ordinal);
