@@ -67,11 +67,20 @@ endfunction()
 set(work_spelling "${WORK_DIR}")
 set(work_separator "/")
 if(WINDOWS_PATHS)
-  execute_process(COMMAND ${EMULATOR} winepath -w "${WORK_DIR}"
-                  OUTPUT_VARIABLE work_spelling OUTPUT_STRIP_TRAILING_WHITESPACE
-                  RESULT_VARIABLE winepath_status)
+  # winepath is Wine's own tool, not the program under test: a run of it that
+  # Wine spoils is asked again, twice at most, and the last answer is shown.
+  foreach(attempt 1 2 3)
+    execute_process(COMMAND ${EMULATOR} winepath -w "${WORK_DIR}"
+                    OUTPUT_VARIABLE work_spelling OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_VARIABLE winepath_errors
+                    RESULT_VARIABLE winepath_status)
+    if(winepath_status EQUAL 0 AND NOT work_spelling STREQUAL "")
+      break()
+    endif()
+  endforeach()
   if(NOT winepath_status EQUAL 0 OR work_spelling STREQUAL "")
-    message(FATAL_ERROR "winepath cannot spell ${WORK_DIR}")
+    message(FATAL_ERROR "winepath cannot spell ${WORK_DIR} (status ${winepath_status}): "
+                        "${winepath_errors}")
   endif()
   set(work_separator "\\")
 endif()
