@@ -44,7 +44,12 @@ inline ProcessResult RunProgramProcess(const std::vector<std::string>& arguments
     const std::string consoleFile = scratch.File("stdout.txt");
     const std::string errorFile = scratch.File("stderr.txt");
     int pipeEnds[2] = {-1, -1};
-    if (options.output == StandardOutput::kBrokenPipe && ::pipe(pipeEnds) != 0) return {};
+    if (options.output == StandardOutput::kBrokenPipe) {
+        if (::pipe(pipeEnds) != 0) return {};
+        // The reading end goes before the child exists, so no copy of it can
+        // be open when the program writes: every write meets a broken pipe.
+        ::close(pipeEnds[0]);
+    }
     std::vector<std::string> all = {options.binary};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -67,7 +72,6 @@ inline ProcessResult RunProgramProcess(const std::vector<std::string>& arguments
             case StandardOutput::kClosed:
                 break;
             case StandardOutput::kBrokenPipe:
-                ::close(pipeEnds[0]);
                 out = pipeEnds[1];
                 break;
         }
@@ -89,11 +93,7 @@ inline ProcessResult RunProgramProcess(const std::vector<std::string>& arguments
         ::execv(options.binary.c_str(), argv.data());
         ::_exit(127);
     }
-    // The reading end goes before the program can write: every write meets a broken pipe.
-    if (options.output == StandardOutput::kBrokenPipe) {
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-    }
+    if (options.output == StandardOutput::kBrokenPipe) ::close(pipeEnds[1]);
 
     ProcessResult result;
     int raw = 0;
