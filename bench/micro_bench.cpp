@@ -9,15 +9,15 @@
 #include <cstring>
 #include <string>
 
-#include "calendar/entry_dates.h"
-#include "datafile/records.h"
+#include "entry_dates/entry_dates.h"
+#include "records/records.h"
 #include "platform/platform.h"
-#include "run/context.h"
+#include "records/context.h"
 #include "run/run.h"
 #include "run/walk.h"
-#include "text/placeholders.h"
-#include "text/prepared.h"
-#include "text/primitives.h"
+#include "templates/placeholders.h"
+#include "templates/prepared.h"
+#include "primitives/primitives.h"
 
 namespace {
 

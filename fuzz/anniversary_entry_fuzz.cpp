@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "datafile/datafile.h"
-#include "datafile/records.h"
+#include "records/records.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
-#include "run/context.h"
-#include "text/primitives.h"
+#include "records/context.h"
+#include "primitives/primitives.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "cli/cli.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
-#include "run/context.h"
+#include "records/context.h"
 #include "run/run.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "datafile/profile_reader.h"
+#include "platform/profile_reader.h"
 
 namespace tamlo::fuzz {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "calendar/calendar.h"
-#include "datafile/records.h"
+#include "records/records.h"
 #include "fuzz_support.h"
-#include "run/context.h"
-#include "text/placeholders.h"
-#include "text/prepared.h"
-#include "text/primitives.h"
+#include "records/context.h"
+#include "templates/placeholders.h"
+#include "templates/prepared.h"
+#include "primitives/primitives.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "datafile/datafile.h"
-#include "datafile/profile_reader.h"
+#include "platform/profile_reader.h"
 #include "fuzz_support.h"
-#include "text/primitives.h"
+#include "primitives/primitives.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "text/primitives.h"
+#include "primitives/primitives.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "run/context.h"
+#include "records/context.h"
 
 namespace tamlo {
 

@@ -2,11 +2,11 @@
 #include "cli/cli.h"
 
 #include "calendar/calendar.h"
-#include "datafile/records.h"
+#include "records/records.h"
 #include "platform/platform.h"
-#include "run/context.h"
-#include "run/messages.h"
-#include "text/primitives.h"
+#include "records/context.h"
+#include "records/messages.h"
+#include "primitives/primitives.h"
 
 namespace tamlo {
 namespace {

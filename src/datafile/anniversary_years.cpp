@@ -4,11 +4,11 @@
 
 #include "calendar/calendar.h"
 #include "datafile/datafile.h"
-#include "datafile/profile_reader.h"
-#include "datafile/records.h"
+#include "platform/profile_reader.h"
+#include "records/records.h"
 #include "platform/platform.h"
-#include "run/messages.h"
-#include "text/primitives.h"
+#include "records/messages.h"
+#include "primitives/primitives.h"
 
 namespace tamlo {
 namespace {

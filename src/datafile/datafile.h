@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "datafile/records.h"
-#include "run/context.h"
+#include "records/records.h"
+#include "records/context.h"
 
 namespace tamlo {
 

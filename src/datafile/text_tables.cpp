@@ -3,10 +3,10 @@
 #include "datafile/datafile.h"
 
 #include "calendar/calendar.h"
-#include "datafile/profile_reader.h"
-#include "datafile/records.h"
-#include "run/messages.h"
-#include "text/primitives.h"
+#include "platform/profile_reader.h"
+#include "records/records.h"
+#include "records/messages.h"
+#include "primitives/primitives.h"
 
 namespace tamlo {
 namespace {

@@ -1,12 +1,12 @@
 // run.cpp: the run sequence, from the command line to the last footer.
 #include "run/run.h"
 
-#include "calendar/entry_dates.h"
+#include "entry_dates/entry_dates.h"
 #include "cli/cli.h"
 #include "datafile/datafile.h"
-#include "datafile/profile_reader.h"
+#include "platform/profile_reader.h"
 #include "platform/platform.h"
-#include "run/messages.h"
+#include "records/messages.h"
 #include "run/walk.h"
 
 namespace tamlo {

@@ -10,10 +10,10 @@
 
 #include "calendar/calendar.h"
 #include "platform/platform.h"
-#include "run/messages.h"
+#include "records/messages.h"
 #include "run/run.h"
-#include "text/placeholders.h"
-#include "text/prepared.h"
+#include "templates/placeholders.h"
+#include "templates/prepared.h"
 
 namespace tamlo {
 namespace {

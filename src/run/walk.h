@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "datafile/records.h"
-#include "run/context.h"
-#include "text/prepared.h"
+#include "records/records.h"
+#include "records/context.h"
+#include "templates/prepared.h"
 
 namespace tamlo {
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "calendar/calendar.h"
-#include "calendar/entry_dates.h"
-#include "datafile/records.h"
+#include "entry_dates/entry_dates.h"
+#include "records/records.h"
 #include "platform/platform.h"
-#include "run/context.h"
+#include "records/context.h"
 #include "support/calendar.h"
 #include "support/capture.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cli/cli.h"
-#include "run/context.h"
-#include "text/primitives.h"
+#include "records/context.h"
+#include "primitives/primitives.h"
 
 namespace tamlo {
 namespace {

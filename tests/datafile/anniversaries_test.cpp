@@ -3,8 +3,8 @@
 #include <string>
 
 #include "datafile/datafile.h"
-#include "datafile/records.h"
-#include "run/context.h"
+#include "records/records.h"
+#include "records/context.h"
 #include "support/capture.h"
 
 namespace tamlo {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "datafile/datafile.h"
-#include "datafile/profile_reader.h"
-#include "datafile/records.h"
-#include "run/context.h"
+#include "platform/profile_reader.h"
+#include "records/records.h"
+#include "records/context.h"
 #include "support/capture.h"
 #include "support/data_file.h"
-#include "text/primitives.h"
+#include "primitives/primitives.h"
 
 namespace tamlo {
 namespace {

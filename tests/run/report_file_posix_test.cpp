@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "run/messages.h"
+#include "records/messages.h"
 #include "support/capture.h"
 #include "support/process.h"
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "run/context.h"
+#include "records/context.h"
 
 namespace tamlo::testing {
 

@@ -2,10 +2,10 @@
 #pragma once
 #include <string>
 
-#include "datafile/profile_reader.h"
-#include "run/context.h"
+#include "platform/profile_reader.h"
+#include "records/context.h"
 #include "support/capture.h"
-#include "text/primitives.h"
+#include "primitives/primitives.h"
 
 namespace tamlo::testing {
 

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "calendar/calendar.h"
-#include "datafile/records.h"
-#include "run/context.h"
+#include "records/records.h"
+#include "records/context.h"
 #include "run/walk.h"
 #include "support/capture.h"
-#include "text/placeholders.h"
-#include "text/prepared.h"
-#include "text/primitives.h"
+#include "templates/placeholders.h"
+#include "templates/prepared.h"
+#include "primitives/primitives.h"
 
 namespace tamlo {
 

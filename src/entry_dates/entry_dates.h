@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "datafile/records.h"
-#include "run/context.h"
+#include "records/records.h"
+#include "records/context.h"
 
 namespace tamlo {
 

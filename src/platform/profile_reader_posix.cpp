@@ -5,7 +5,7 @@
 // ForgetProfileFile. Names and values stay in the file's own bytes (UTF-16
 // text decoded to UTF-8 first): the index only points there, so a data file
 // of any size costs its bytes plus a few words per line.
-#include "datafile/profile_reader.h"
+#include "platform/profile_reader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,13 +1,13 @@
 // entry_dates.cpp: the date of every anniversary entry in the year being
 // processed.
-#include "calendar/entry_dates.h"
+#include "entry_dates/entry_dates.h"
 
 #include <cstddef>
 #include <cstdint>
 
 #include "calendar/calendar.h"
-#include "run/messages.h"
-#include "text/primitives.h"
+#include "records/messages.h"
+#include "primitives/primitives.h"
 
 namespace tamlo {
 namespace {

@@ -5,11 +5,11 @@
 #include <iterator>
 #include <string>
 
-#include "datafile/records.h"
-#include "run/context.h"
+#include "records/records.h"
+#include "records/context.h"
 #include "support/capture.h"
-#include "text/placeholders.h"
-#include "text/primitives.h"
+#include "templates/placeholders.h"
+#include "primitives/primitives.h"
 
 namespace tamlo {
 

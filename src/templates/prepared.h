@@ -33,10 +33,10 @@
 #include <cstdint>
 
 #include "calendar/calendar.h"
-#include "datafile/records.h"
-#include "run/context.h"
-#include "text/placeholders.h"
-#include "text/primitives.h"
+#include "records/records.h"
+#include "records/context.h"
+#include "templates/placeholders.h"
+#include "primitives/primitives.h"
 
 namespace tamlo {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "calendar/calendar.h"
-#include "text/primitives.h"
+#include "primitives/primitives.h"
 
 namespace tamlo {
 

@@ -1,5 +1,5 @@
 // profile_reader_windows.cpp: the INI reader on Windows is the system's own.
-#include "datafile/profile_reader.h"
+#include "platform/profile_reader.h"
 
 #include <windows.h>
 

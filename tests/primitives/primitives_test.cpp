@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "text/primitives.h"
+#include "primitives/primitives.h"
 
 namespace tamlo {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "calendar/calendar.h"
 #include "platform/platform.h"
-#include "text/primitives.h"
+#include "primitives/primitives.h"
 
 namespace tamlo {
 

@@ -1,7 +1,7 @@
 // output.cpp: the console and report channels and every console message.
 // Messages are built in fixed buffers and cut at 259 characters; nothing is
 // written beyond a buffer.
-#include "run/messages.h"
+#include "records/messages.h"
 
 #include <cstdarg>
 #include <cstdio>

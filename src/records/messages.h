@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
-#include "run/context.h"
+#include "records/context.h"
 
 namespace tamlo {
 

@@ -1,7 +1,7 @@
 // placeholders.cpp: fills a template line in place, one literal pattern after
 // the other. The order of the patterns is the whole language: it decides what
 // a variable, a name or the title may itself contain and still get filled.
-#include "text/placeholders.h"
+#include "templates/placeholders.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 #include "calendar/calendar.h"
 #include "platform/platform.h"
-#include "text/primitives.h"
+#include "primitives/primitives.h"
 
 namespace tamlo {
 

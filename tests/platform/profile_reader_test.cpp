@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-#include "datafile/profile_reader.h"
+#include "platform/profile_reader.h"
 
 namespace {
 

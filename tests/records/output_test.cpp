@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "run/context.h"
-#include "run/messages.h"
+#include "records/context.h"
+#include "records/messages.h"
 #include "run/run.h"
 #include "support/capture.h"
 

@@ -1,6 +1,6 @@
 // primitives.cpp: character classes, bounded copies, searches, the strict
 // integer parser and the trim. Nothing here allocates or keeps state.
-#include "text/primitives.h"
+#include "primitives/primitives.h"
 
 #include <cstddef>
 #include <cstdint>
