@@ -10,14 +10,16 @@
 #include <string>
 
 #include "entry_dates/entry_dates.h"
-#include "records/records.h"
 #include "platform/platform.h"
+#include "primitives/primitives.h"
 #include "records/context.h"
+#include "records/records.h"
 #include "run/run.h"
-#include "run/walk.h"
+#include "run/walk_literal.h"
+#include "run/walk_plan.h"
+#include "run/walk_planned.h"
 #include "templates/placeholders.h"
 #include "templates/prepared.h"
-#include "primitives/primitives.h"
 
 namespace {
 
@@ -109,6 +111,7 @@ void WalkOneYear(benchmark::State& state, bool literal) {
     run.consoleOutput = platform::kInvalidHandle;
     run.reportOutput = platform::CreateFileA("/dev/null");
     run.startYear = 2024;
+    DeriveEntryFacts(&entries);
     if (!ComputeEntryDates(&run, &tables, &entries)) state.SkipWithError("no dates");
     PrepareWalk(&plan, &tables, &entries);
     for (auto _ : state) {
@@ -146,6 +149,7 @@ void MixedEntries(bool moved) {
         entry.movesOnly = i % 2 == 0;
         entry.hasMoves = true;
     }
+    DeriveEntryFacts(&entries);
     run.verbose = false;
 }
 

@@ -15,7 +15,7 @@
 #include "fuzz_support.h"
 #include "platform/platform.h"
 #include "records/context.h"
-#include "run/run.h"
+#include "records/messages.h"
 
 namespace {
 

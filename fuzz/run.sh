@@ -12,8 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:?usage: fuzz/run.sh SECONDS}
-targets=(profile_reader_fuzz anniversary_entry_fuzz placeholders_fuzz text_primitives_fuzz
-         command_line_fuzz run_fuzz)
+# Every fuzz/<name>_fuzz.cpp is a target.
+targets=()
+for source in fuzz/*_fuzz.cpp; do targets+=("$(basename "$source" .cpp)"); done
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

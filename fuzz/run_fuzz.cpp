@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "run/walk.h"
+#include "run/run_testing.h"
 
 namespace {
 

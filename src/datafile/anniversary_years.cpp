@@ -4,11 +4,11 @@
 
 #include "calendar/calendar.h"
 #include "datafile/datafile.h"
-#include "platform/profile_reader.h"
-#include "records/records.h"
 #include "platform/platform.h"
-#include "records/messages.h"
+#include "platform/profile_reader.h"
 #include "primitives/primitives.h"
+#include "records/messages.h"
+#include "records/records.h"
 
 namespace tamlo {
 namespace {
@@ -90,11 +90,6 @@ bool ReadAnniversaryYears(RunContext* run, EntryTable* entries) {
         entry->firstYear = firstYear;
         entry->lastYear = lastYear;
         TraceYears(run, found, entry);
-    }
-    entries->limitedCount = 0;
-    for (std::int32_t i = 0; i < UsableEntryCount(entries); ++i) {
-        const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
-        if (entry.firstYear != 0 || entry.lastYear != 0) ++entries->limitedCount;
     }
     return true;
 }

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "calendar/calendar.h"
-#include "records/messages.h"
 #include "primitives/primitives.h"
+#include "records/messages.h"
 
 namespace tamlo {
 namespace {
@@ -90,49 +90,6 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
     return DateOutcome::kStored;
 }
 
-// Source years of movedInDates, by their distance from the current year; bit k
-// of ReachableYears stands for kSourceOffsets[k].
-constexpr std::int32_t kSourceOffsets[kMovedInYears] = {-2, -1, 1, 2};
-// Two year ends take a move of more than a whole year; three would take two.
-static_assert(kMaxMove > 365 && kMaxMove < 2 * 365 + 1);
-
-// The neighbouring years (bit k for kSourceOffsets[k]) whose date of the
-// entry a move can bring into the current year. Only a date of its own year
-// moves, so it lies between the earliest and the latest day of a year
-// (0 = January 1) its rule allows, here from the current year's months and a
-// day to spare for a leap day; from there the move must pass the year's end,
-// and for two a whole year more, a year being 365 days at least.
-unsigned ReachableYears(const AnniversaryEntry* entry, const YearFacts* facts) {
-    std::int64_t earliest = 0;
-    std::int64_t latest = 365;
-    const std::int32_t before =
-        entry->month >= 1 && entry->month <= 12 ? facts->daysBeforeMonth[entry->month] : 0;
-    switch (entry->kind) {
-        case 'F':
-            earliest = before + entry->day - 2;
-            latest = before + entry->day;
-            break;
-        case 'V':
-            earliest = before - 1;
-            latest = before + 31;
-            break;
-        case 'E':  // Easter Sunday falls on March 22 to April 25
-            earliest = std::int64_t{80} + entry->offset;
-            latest = std::int64_t{115} + entry->offset;
-            break;
-        default:
-            break;
-    }
-    std::int32_t forward = 0;
-    std::int32_t backward = 0;
-    for (const std::int16_t days : entry->moves) {
-        if (days > forward) forward = days;
-        if (-days > backward) backward = -days;
-    }
-    return (latest + forward >= 2 * 365 ? 1u : 0u) | (latest + forward >= 365 ? 2u : 0u) |
-           (earliest - backward < 0 ? 4u : 0u) | (earliest - backward < -365 ? 8u : 0u);
-}
-
 // The neighbouring years are found when an entry first needs them: found[k]
 // is 0 before, then 1, or -1 for a year outside the calendar.
 struct Neighbours {
@@ -143,7 +100,7 @@ struct Neighbours {
 const SourceYear* Neighbour(Neighbours* neighbours, std::uint16_t year, std::size_t k) {
     if (neighbours->found[k] == 0)
         neighbours->found[k] =
-            FindSourceYear(year + kSourceOffsets[k], &neighbours->years[k]) ? 1 : -1;
+            FindSourceYear(year + kMovedInOffsets[k], &neighbours->years[k]) ? 1 : -1;
     return neighbours->found[k] > 0 ? &neighbours->years[k] : nullptr;
 }
 
@@ -165,7 +122,7 @@ void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate*
                                const SourceYear* own, Neighbours* neighbours) {
     const auto slot = static_cast<std::size_t>(index);
     const AnniversaryEntry& entry = entries->entries[slot];
-    const unsigned reachable = ReachableYears(&entry, &own->facts);
+    const unsigned reachable = entries->facts.reach[slot];
     for (std::size_t k = 0; k < kMovedInYears; ++k) {
         CalendarDate* date = &entries->movedInDates[slot][k];
         const SourceYear* source =
@@ -226,7 +183,7 @@ void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate*
     Neighbours neighbours;
     for (std::int8_t& found : neighbours.found) found = 0;
     const std::int32_t count = UsableEntryCount(entries);
-    const bool limited = entries->limitedCount != 0;  // most tables have no years at all
+    const bool limited = entries->facts.limitedCount != 0;  // most tables have no years at all
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const AnniversaryEntry& entry = entries->entries[slot];

@@ -1,13 +1,16 @@
-// entry_dates.h: the date of every anniversary entry in the year being
-// processed, with its verbose trace.
+// entry_dates.h: the stage that gives every anniversary entry its date in
+// the year being processed, with its verbose trace.
 #pragma once
 #include <cstdint>
 
-#include "records/records.h"
 #include "records/context.h"
+#include "records/records.h"
 
 namespace tamlo {
 
+// Derives the entries' facts (EntryFacts) from the entries, their years and
+// their moves; called once they are all read, before the first year.
+void DeriveEntryFacts(EntryTable* entries);
 // Gives every entry its date in the year startYear; reports its own failure
 // ("Date calculation failed", "Wrong anniversary type"). A startYear outside
 // 1583..65535 fails before the first entry, as Easter of 1582 would.

@@ -34,6 +34,4 @@ struct RunContext {
     CalendarDate currentDate;
 };
 
-enum class TemplateKind { kH1, kH2, kF1, kF2 };
-
 }  // namespace tamlo

@@ -25,6 +25,9 @@ void WriteReportBytes(const RunContext* run, const char* text, std::uint32_t len
 // output when the report goes there, failed or fell short (now or at an
 // earlier flush). Text dropped for want of any standard output is not lost.
 [[nodiscard]] bool ReportTextLost(const RunContext* run);
+// Closes the report file if one is open; safe to call when none is. False
+// when its last writes or its close failed.
+bool CloseReportOutput(RunContext* run);
 void ReportError(const RunContext* run, const char* message);    // empty line, "ERROR: %s"
 void ReportVerbose(const RunContext* run, const char* message);  // "VERBOSE: %s"
 // Formats a trace and writes it, only when run->verbose is set.

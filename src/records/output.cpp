@@ -65,6 +65,13 @@ bool ReportTextLost(const RunContext* run) {
     return output != platform::kInvalidHandle && platform::OutputFailed(output);
 }
 
+bool CloseReportOutput(RunContext* run) {
+    if (run == nullptr || run->reportOutput == platform::kInvalidHandle) return true;
+    const bool closed = platform::CloseHandle(run->reportOutput);
+    run->reportOutput = platform::kInvalidHandle;
+    return closed;
+}
+
 void ReportError(const RunContext* run, const char* message) {
     if (run == nullptr) return;
     WriteConsoleLine(run, "");

@@ -48,15 +48,32 @@ struct AnniversaryEntry {
            static_cast<std::uint16_t>(year - 1) <= static_cast<std::uint16_t>(entry->lastYear - 1);
 }
 
+// Source years of movedInDates, by their distance from the current year.
+inline constexpr std::int32_t kMovedInOffsets[kMovedInYears] = {-2, -1, 1, 2};
+
+// What the stages of each year need to know of the entries as a whole,
+// derived in one place (DeriveEntryFacts) once the entries, their years and
+// their moves are read, and unchanged after.
+struct EntryFacts {
+    // Entries with years; 0 promises that none has any, so the dates of a
+    // year need not look.
+    std::int32_t limitedCount;
+    // Entries with moves, their indexes in table order in movedEntries.
+    std::int32_t movedCount;
+    std::array<std::int16_t, kEntrySlots> movedEntries;
+    // By entry: the neighbouring years whose date of the entry a move can
+    // bring into any current year, bit k for kMovedInOffsets[k]; 0 without moves.
+    std::array<std::uint8_t, kEntrySlots> reach;
+};
+
 struct EntryTable {
     std::int32_t count;                                 // 0..kMaxEntries
     std::array<AnniversaryEntry, kEntrySlots> entries;  // data-file order
     // Each entry's date of the current year, after its move: it may lie in
     // another year, and is {0, 0, 0} for an "only" entry that did not move.
     std::array<CalendarDate, kEntrySlots> dates;
-    // Entries with years; 0 promises that none has any, so the dates of a
-    // year need not look.
-    std::int32_t limitedCount;
+    // Derived from the entries, their years and moves once all are read.
+    EntryFacts facts;
     // Dates of neighbouring years that an entry's moves bring into the
     // current year, {0, 0, 0} for none; only an entry with moves has them.
     std::array<std::array<CalendarDate, kMovedInYears>, kEntrySlots> movedInDates;
@@ -77,6 +94,23 @@ struct TextTables {
     std::int32_t variableCount;                      // 0..kMaxVariables
     std::array<Variable, kVariableSlots> variables;  // data-file order
 };
+
+// The four templates that frame the run (H1, F1) and each year (H2, F2).
+enum class TemplateKind { kH1, kH2, kF1, kF2 };
+
+[[nodiscard]] inline const char* TemplateText(TemplateKind kind, const TextTables* tables) {
+    switch (kind) {
+        case TemplateKind::kH1:
+            return tables->H1;
+        case TemplateKind::kH2:
+            return tables->H2;
+        case TemplateKind::kF1:
+            return tables->F1;
+        case TemplateKind::kF2:
+            return tables->F2;
+    }
+    return "";
+}
 
 // The entries and variables a table can hold, whatever its count claims:
 // 0..kEntrySlots and 0..kVariableSlots. Never null.

@@ -1,13 +1,16 @@
 // run.cpp: the run sequence, from the command line to the last footer.
 #include "run/run.h"
 
-#include "entry_dates/entry_dates.h"
 #include "cli/cli.h"
 #include "datafile/datafile.h"
-#include "platform/profile_reader.h"
+#include "entry_dates/entry_dates.h"
 #include "platform/platform.h"
+#include "platform/profile_reader.h"
 #include "records/messages.h"
-#include "run/walk.h"
+#include "run/run_testing.h"
+#include "run/walk_literal.h"
+#include "run/walk_plan.h"
+#include "run/walk_planned.h"
 
 namespace tamlo {
 namespace {
@@ -18,27 +21,31 @@ TextTables textTables;
 EntryTable entryTable;
 WalkPlan walkPlan;
 
-void WriteFrame(TemplateKind kind, WalkMode mode, RunContext* run, const TextTables* tables,
-                const EntryTable* entries) {
+void WriteFrame(TemplateKind kind, WalkMode mode, const WalkPlan* plan, RunContext* run,
+                const TextTables* tables, const EntryTable* entries) {
     if (mode == WalkMode::kLiteral)
         WriteTemplateLine(kind, run, tables, entries);
     else
-        WriteTemplateLineWith(&walkPlan, kind, run, tables);
+        WriteTemplateLineWith(plan, kind, run, tables);
 }
 
-int RunStages(int argc, char** argv, WalkMode mode, RunContext* run, TextTables* tables,
-              EntryTable* entries) {
+[[nodiscard]] bool WalkOneYear(WalkMode mode, const WalkPlan* plan, RunContext* run,
+                               const TextTables* tables, const EntryTable* entries) {
+    return mode == WalkMode::kLiteral ? WalkYear(run, tables, entries)
+                                      : WalkYearWith(plan, run, tables, entries);
+}
+
+int RunStages(int argc, char** argv, WalkMode mode, WalkPlan* plan, RunContext* run,
+              TextTables* tables, EntryTable* entries) {
     if (!ParseCommandLine(argc, argv, run)) return 1;
     if (!ReadTextTables(run, tables)) return 2;
     if (!ReadAnniversaries(run, entries)) return 3;
-    if (mode == WalkMode::kPlanned) PrepareWalk(&walkPlan, tables, entries);
-    WriteFrame(TemplateKind::kH1, mode, run, tables, entries);
+    DeriveEntryFacts(entries);
+    if (mode == WalkMode::kPlanned) PrepareWalk(plan, tables, entries);
+    WriteFrame(TemplateKind::kH1, mode, plan, run, tables, entries);
     while (run->yearCount > 0) {
         if (!ComputeEntryDates(run, tables, entries)) return 4;
-        const bool walked = mode == WalkMode::kLiteral
-                                ? WalkYear(run, tables, entries)
-                                : WalkYearWith(&walkPlan, run, tables, entries);
-        if (!walked) return 5;
+        if (!WalkOneYear(mode, plan, run, tables, entries)) return 5;
         // A lost report stops the run at the end of the year it was noticed in.
         if (ReportTextLost(run)) {
             ReportCannotWriteFile(run, run->outputPath);
@@ -47,16 +54,8 @@ int RunStages(int argc, char** argv, WalkMode mode, RunContext* run, TextTables*
         ++run->startYear;
         --run->yearCount;
     }
-    WriteFrame(TemplateKind::kF1, mode, run, tables, entries);
+    WriteFrame(TemplateKind::kF1, mode, plan, run, tables, entries);
     return 0;
-}
-
-// False when the report file's last writes or its close failed.
-bool CloseReportFile(RunContext* run) {
-    if (run == nullptr || run->reportOutput == platform::kInvalidHandle) return true;
-    const bool closed = platform::CloseHandle(run->reportOutput);
-    run->reportOutput = platform::kInvalidHandle;
-    return closed;
 }
 
 }  // namespace
@@ -74,11 +73,11 @@ int RunProgramWith(int argc, char** argv, WalkMode mode) {
     entryTable = EntryTable{};
     ForgetProfileFile();
 
-    int status = RunStages(argc, argv, mode, &runContext, &textTables, &entryTable);
+    int status = RunStages(argc, argv, mode, &walkPlan, &runContext, &textTables, &entryTable);
     const bool reportOnConsole = runContext.reportOutput == platform::kInvalidHandle;
     // Writes are buffered: the last of them may fail only now, at the close or
     // the flush, and a handle's buffer remembers every failure before.
-    const bool closed = CloseReportFile(&runContext);
+    const bool closed = CloseReportOutput(&runContext);
     const bool console = runContext.consoleOutput != platform::kInvalidHandle;
     const bool lost =
         reportOnConsole ? console && !platform::FlushOutput(runContext.consoleOutput) : !closed;
@@ -88,10 +87,6 @@ int RunProgramWith(int argc, char** argv, WalkMode mode) {
     }
     if (console) (void)platform::FlushOutput(runContext.consoleOutput);
     return status;
-}
-
-void CloseReportOutput(RunContext* run) {
-    (void)CloseReportFile(run);
 }
 
 }  // namespace tamlo

@@ -11,9 +11,9 @@
 
 #include "calendar/calendar.h"
 #include "entry_dates/entry_dates.h"
-#include "records/records.h"
 #include "platform/platform.h"
 #include "records/context.h"
+#include "records/records.h"
 #include "support/calendar.h"
 #include "support/capture.h"
 
@@ -327,7 +327,7 @@ TEST_F(EntryDates, OutsideItsYearsAnEntryGetsNoDateAndCannotFail) {
     entries.entries[1].firstYear = 1584;
     entries.entries[1].lastYear = 1584;
     entries.entries[2].lastYear = 65534;
-    entries.limitedCount = 3;
+    DeriveEntryFacts(&entries);
     struct Case {
         std::int32_t year;
         const char* trace;

@@ -12,9 +12,9 @@
 
 #include "calendar/calendar.h"
 #include "entry_dates/entry_dates.h"
-#include "records/records.h"
 #include "platform/platform.h"
 #include "records/context.h"
+#include "records/records.h"
 #include "support/calendar.h"
 #include "support/capture.h"
 
@@ -111,6 +111,7 @@ bool UnmovedDate(const AnniversaryEntry& entry, std::int32_t year, CalendarDate*
     single.count = 1;
     single.entries[0] = entry;
     single.entries[0].hasMoves = false;
+    DeriveEntryFacts(&single);
     if (!ComputeEntryDates(&quiet, &tables, &single)) return false;
     *date = single.dates[0];
     return true;
@@ -236,6 +237,7 @@ TEST(MovedDates, LandInTheYearWhoseDateTheyAre) {
         Quiet(&run);
         run.startYear = year;
         const Expected expected = Reference(year);
+        DeriveEntryFacts(&entries);
         ASSERT_EQ(ComputeEntryDates(&run, &tables, &entries), expected.ok);
         if (!expected.ok) {
             ++failed;
@@ -292,6 +294,7 @@ TEST(MovedDates, FailOnlyInTheYearWhoseDateLeavesTheCalendar) {
         Quiet(&run);
         run.startYear = c.year;
         ConsoleCapture console(&run);
+        DeriveEntryFacts(&entries);
         EXPECT_EQ(ComputeEntryDates(&run, &tables, &entries), c.ok);
         EXPECT_EQ(console.Text(), c.ok ? "" : "\r\nERROR: Date calculation failed\r\n");
     }
@@ -325,6 +328,7 @@ TEST(MovedDates, ComeInFromTheEdgesOfTheirRules) {
         entry.hasMoves = true;
         Quiet(&run);
         run.startYear = c.year;
+        DeriveEntryFacts(&entries);
         ASSERT_TRUE(ComputeEntryDates(&run, &tables, &entries));
         int found = 0;
         for (const CalendarDate& date : entries.movedInDates[0]) found += Same(date, c.in);
@@ -358,6 +362,7 @@ TEST(MovedDates, TraceEachMoveAsItIsComputed) {
     for (const std::int32_t year : {2021, 2022}) {
         run.startYear = year;
         ConsoleCapture console(&run);
+        DeriveEntryFacts(&entries);
         ASSERT_TRUE(ComputeEntryDates(&run, &tables, &entries));
         // 1 January 2022 is a Saturday, kept on the Friday before, in 2021;
         // 4 July 2021 is a Sunday, 4 July 2022 a Monday.

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "datafile/datafile.h"
+#include "entry_dates/entry_dates.h"
 #include "platform/profile_reader.h"
-#include "records/records.h"
+#include "primitives/primitives.h"
 #include "records/context.h"
+#include "records/records.h"
 #include "support/capture.h"
 #include "support/data_file.h"
-#include "primitives/primitives.h"
 
 namespace tamlo {
 namespace {
@@ -107,7 +108,8 @@ TEST_F(YearsSection, NamesEntriesAsKeysAreMatched) {
     EXPECT_EQ(Years(0), "1985..0");
     EXPECT_EQ(Years(1), "2000..2030");
     EXPECT_EQ(Years(2), "0..1999");
-    EXPECT_EQ(entries.limitedCount, 3);
+    DeriveEntryFacts(&entries);
+    EXPECT_EQ(entries.facts.limitedCount, 3);
 }
 
 TEST_F(YearsSection, WithoutTheSectionNothingChanges) {
@@ -119,7 +121,8 @@ TEST_F(YearsSection, WithoutTheSectionNothingChanges) {
         ASSERT_TRUE(Read(years));
         EXPECT_EQ(console.Text(), "");
         for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(Years(i), "0..0");
-        EXPECT_EQ(entries.limitedCount, 0);
+        DeriveEntryFacts(&entries);
+        EXPECT_EQ(entries.facts.limitedCount, 0);
     }
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "run/walk.h"
+#include "run/run_testing.h"
 #include "support/capture.h"
 #include "support/process.h"
 

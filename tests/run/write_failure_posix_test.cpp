@@ -9,7 +9,6 @@
 #include "platform/platform.h"
 #include "records/context.h"
 #include "records/messages.h"
-#include "run/run.h"
 #include "support/capture.h"
 
 namespace tamlo {

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "calendar/calendar.h"
-#include "records/records.h"
+#include "primitives/primitives.h"
 #include "records/context.h"
-#include "run/walk.h"
+#include "records/records.h"
+#include "run/walk_plan.h"
 #include "support/capture.h"
 #include "templates/placeholders.h"
 #include "templates/prepared.h"
-#include "primitives/primitives.h"
 
 namespace tamlo {
 
