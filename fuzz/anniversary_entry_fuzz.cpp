@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "datafile/datafile.h"
-#include "records/records.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
-#include "records/context.h"
 #include "primitives/primitives.h"
+#include "records/context.h"
+#include "records/records.h"
 
 namespace {
 

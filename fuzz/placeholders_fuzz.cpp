@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "calendar/calendar.h"
-#include "records/records.h"
 #include "fuzz_support.h"
+#include "primitives/primitives.h"
 #include "records/context.h"
+#include "records/records.h"
 #include "templates/placeholders.h"
 #include "templates/prepared.h"
-#include "primitives/primitives.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "datafile/datafile.h"
-#include "platform/profile_reader.h"
 #include "fuzz_support.h"
+#include "platform/profile_reader.h"
 #include "primitives/primitives.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "calendar/calendar.h"
 #include "platform/platform.h"
+#include "primitives/primitives.h"
 #include "records/context.h"
 #include "records/messages.h"
-#include "primitives/primitives.h"
 
 namespace tamlo {
 namespace {

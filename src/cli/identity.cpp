@@ -2,11 +2,11 @@
 #include "cli/cli.h"
 
 #include "calendar/calendar.h"
-#include "records/records.h"
 #include "platform/platform.h"
+#include "primitives/primitives.h"
 #include "records/context.h"
 #include "records/messages.h"
-#include "primitives/primitives.h"
+#include "records/records.h"
 
 namespace tamlo {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "calendar/calendar.h"
 #include "platform/profile_reader.h"
-#include "records/records.h"
-#include "records/messages.h"
 #include "primitives/primitives.h"
+#include "records/messages.h"
+#include "records/records.h"
 
 namespace tamlo {
 namespace {

@@ -5,11 +5,11 @@
 
 #include "calendar/calendar.h"
 #include "datafile/datafile.h"
-#include "platform/profile_reader.h"
-#include "records/records.h"
 #include "platform/platform.h"
-#include "records/messages.h"
+#include "platform/profile_reader.h"
 #include "primitives/primitives.h"
+#include "records/messages.h"
+#include "records/records.h"
 
 namespace tamlo {
 namespace {

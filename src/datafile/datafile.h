@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "records/records.h"
 #include "records/context.h"
+#include "records/records.h"
 
 namespace tamlo {
 

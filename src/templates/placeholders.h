@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "records/records.h"
 #include "records/context.h"
+#include "records/records.h"
 
 namespace tamlo {
 

@@ -33,10 +33,10 @@
 #include <cstdint>
 
 #include "calendar/calendar.h"
-#include "records/records.h"
-#include "records/context.h"
-#include "templates/placeholders.h"
 #include "primitives/primitives.h"
+#include "records/context.h"
+#include "records/records.h"
+#include "templates/placeholders.h"
 
 namespace tamlo {
 

@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "calendar/calendar.h"
+#include "primitives/primitives.h"
 #include "templates/placeholders.h"
 #include "templates/prepared.h"
 #include "templates/prepared_numbers.h"
-#include "primitives/primitives.h"
 
 namespace tamlo {
 

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#include "primitives/primitives.h"
 #include "templates/placeholders.h"
 #include "templates/prepared.h"
 #include "templates/prepared_numbers.h"
-#include "primitives/primitives.h"
 
 namespace tamlo {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cli/cli.h"
-#include "records/context.h"
 #include "primitives/primitives.h"
+#include "records/context.h"
 
 namespace tamlo {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "datafile/datafile.h"
-#include "records/records.h"
 #include "records/context.h"
+#include "records/records.h"
 #include "support/capture.h"
 
 namespace tamlo {

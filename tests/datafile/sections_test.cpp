@@ -5,11 +5,11 @@
 
 #include "datafile/datafile.h"
 #include "platform/profile_reader.h"
-#include "records/records.h"
+#include "primitives/primitives.h"
 #include "records/context.h"
+#include "records/records.h"
 #include "support/capture.h"
 #include "support/data_file.h"
-#include "primitives/primitives.h"
 
 namespace tamlo {
 namespace {

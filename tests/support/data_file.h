@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/profile_reader.h"
+#include "primitives/primitives.h"
 #include "records/context.h"
 #include "support/capture.h"
-#include "primitives/primitives.h"
 
 namespace tamlo::testing {
 

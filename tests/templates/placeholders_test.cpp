@@ -5,11 +5,11 @@
 #include <iterator>
 #include <string>
 
-#include "records/records.h"
+#include "primitives/primitives.h"
 #include "records/context.h"
+#include "records/records.h"
 #include "support/capture.h"
 #include "templates/placeholders.h"
-#include "primitives/primitives.h"
 
 namespace tamlo {
 
