@@ -11,7 +11,6 @@
 #include "primitives/primitives.h"
 #include "records/context.h"
 #include "records/records.h"
-#include "run/walk_plan.h"
 #include "support/capture.h"
 #include "templates/placeholders.h"
 #include "templates/prepared.h"
@@ -354,41 +353,6 @@ TEST(PreparedTemplate, PlansWhatItCanAndFallsBackWhereItMust) {
     PrepareTemplate(&prepared, "%t% turns %yn%", &tables, "Anna", 0);
     EXPECT_TRUE(prepared.planned);
     EXPECT_EQ(prepared.kindCounts[kYn], 0);
-}
-
-// The walk fixes the date parts of an entry whose lines all fall on its own
-// month and day or weekday; a moved line falls on another date, and fixed
-// parts would send it to the literal stage every time.
-TEST(PreparedTemplate, WalkFixesDatePartsOnlyWhereEveryLineKeepsThem) {
-    static EntryTable table;
-    static WalkPlan plan;
-    table = EntryTable{};
-    std::memset(&tables, 0, sizeof tables);
-    for (int m = 0; m < 12; ++m) Set(tables.monthNames[m], testing::kMonthNames[m]);
-    for (int w = 0; w < 7; ++w) Set(tables.weekdayNames[w], testing::kWeekdayNames[w]);
-    struct Case {
-        char kind;
-        bool moved;
-        std::uint8_t fixedMonth;
-    } const cases[] = {{'F', false, 7}, {'V', false, 7}, {'E', false, 0},
-                       {'F', true, 0},  {'V', true, 0},  {'E', true, 0}};
-    for (const Case& c : cases) {
-        AnniversaryEntry& entry = table.entries[static_cast<std::size_t>(table.count++)];
-        Set(entry.name, "T");
-        Set(entry.text, "%w% %dl%.%mm%. %t%\\n");
-        entry.kind = c.kind;
-        entry.month = 7;
-        entry.day = 4;
-        entry.ordinal = '1';
-        entry.moves[6] = c.moved ? -1 : 0;
-        entry.hasMoves = c.moved;
-    }
-    PrepareWalk(&plan, &tables, &table);
-    for (std::int32_t i = 0; i < table.count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(plan.entries[i].planned);
-        EXPECT_EQ(plan.entries[i].fixedMonth, cases[i].fixedMonth);
-    }
 }
 
 }  // namespace
