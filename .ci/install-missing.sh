@@ -10,8 +10,9 @@ packages=()
 for group in "$@"; do
   case $group in
     build) packages+=(cmake ninja-build g++ libgtest-dev python3) ;;
-    # The reference programs the format tests read the outputs with.
-    references) packages+=(python3-icalendar python3-workalendar khal) ;;
+    # The reference programs the format tests read the outputs with, and the
+    # Easter of the end-to-end cases' model.
+    references) packages+=(python3-icalendar python3-workalendar khal python3-dateutil) ;;
     clang) packages+=(clang) ;;
     format) packages+=(clang-format git) ;;
     hardening) packages+=(clang valgrind libclang-rt-14-dev) ;;

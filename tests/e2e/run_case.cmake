@@ -16,6 +16,7 @@
 #   console.expected  standard output, byte for byte; @WORK@ stands for the work folder
 #   report.expected   (optional) the bytes of report.txt in the work folder
 #   files/            (optional) more files copied into the work folder
+#   generated_by      (optional) the table of generate_cases.py that wrote the case
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
