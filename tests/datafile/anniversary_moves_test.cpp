@@ -6,38 +6,28 @@
 
 #include "datafile/datafile.h"
 #include "platform/profile_reader.h"
-#include "records/records.h"
+#include "primitives/primitives.h"
 #include "records/context.h"
+#include "records/records.h"
 #include "support/capture.h"
 #include "support/data_file.h"
-#include "primitives/primitives.h"
 
 namespace tamlo {
 namespace {
 
 using testing::ConsoleCapture;
 using testing::Crlf;
-using testing::TempFolder;
-using testing::WriteBytes;
 
-RunContext run;
-EntryTable entries;
-
-class AnniversaryMoves : public ::testing::Test {
+class AnniversaryMoves : public testing::SectionReaderTest {
 protected:
-    void SetUp() override {
-        run = RunContext{};
-        entries = EntryTable{};
-    }
     // Reads a data file of the given sections with the run's console captured.
     bool Read(const std::string& contents, std::string* console) {
-        testing::UseDataFile(folder_, &run, contents);
+        Use(contents);
         ConsoleCapture capture(&run);
         const bool ok = ReadAnniversaries(&run, &entries);
         *console = capture.Text();
         return ok;
     }
-    TempFolder folder_;
 };
 
 constexpr const char kEntries[] = "[Anniversaries]\nX=F: 4 : Jul ;x\nOther=F: 1 : Jan ;y\n";
