@@ -14,6 +14,7 @@
 #include "fuzz_support.h"
 #include "platform/profile_reader.h"
 #include "primitives/primitives.h"
+#include "support/utf16.h"
 
 namespace {
 
@@ -106,45 +107,6 @@ std::string AnswersFor(const std::string& bytes, std::uint32_t capacity) {
     return transcript;
 }
 
-// The same text as UTF-16 behind its mark; false when the bytes are not
-// valid UTF-8 (or encode a surrogate), which UTF-16 cannot hold unchanged.
-bool ToUtf16(std::string_view text, bool bigEndian, std::string* out) {
-    *out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80   ? 1
-                                   : lead < 0xC2 ? 0
-                                   : lead < 0xE0 ? 2
-                                   : lead < 0xF0 ? 3
-                                   : lead < 0xF5 ? 4
-                                                 : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = code << 6 | (next & 0x3Fu);
-        }
-        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += length;
-        const auto put = [&](std::uint32_t unit) {
-            const char high = static_cast<char>(unit >> 8);
-            const char low = static_cast<char>(unit & 0xFF);
-            out->push_back(bigEndian ? high : low);
-            out->push_back(bigEndian ? low : high);
-        };
-        if (code < 0x10000) {
-            put(code);
-        } else {
-            put(0xD800 + ((code - 0x10000) >> 10));
-            put(0xDC00 + ((code - 0x10000) & 0x3FF));
-        }
-    }
-    return true;
-}
-
 bool StartsWithMark(std::string_view bytes) {
     return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
            bytes.starts_with("\xFE\xFF");
@@ -165,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(marked == plain, "a UTF-8 mark changes no answer");
     std::string utf16;
     for (const bool bigEndian : {false, true}) {
-        if (!ToUtf16(input, bigEndian, &utf16)) break;
+        if (!tamlo::testing::Utf16FromUtf8(input, bigEndian, &utf16)) break;
         Check(AnswersFor(utf16, capacity) == plain, "UTF-16 answers as its UTF-8 twin");
     }
     return 0;

@@ -3,8 +3,9 @@
 // read and indexed at the first question about its path; every later question
 // about that path is answered from memory, without a system call, until
 // ForgetProfileFile. Names and values stay in the file's own bytes (UTF-16
-// text decoded to UTF-8 first): the index only points there, so a data file
-// of any size costs its bytes plus a few words per line.
+// text decoded to UTF-8 first, in text_encoding_posix.cpp): the index only
+// points there, so a data file of any size costs its bytes plus a few words
+// per line.
 #include "platform/profile_reader.h"
 
 #include <fcntl.h>
@@ -16,6 +17,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/profile_answers_posix.h"
+#include "platform/text_encoding_posix.h"
 
 namespace tamlo {
 namespace {
@@ -301,88 +305,6 @@ template <typename Record>
     return ok;
 }
 
-// One UTF-16 code unit, in the byte order the file's mark gave.
-std::uint32_t UnitAt(const unsigned char* units, std::uint32_t index, bool bigEndian) {
-    const std::uint32_t first = units[2 * std::size_t{index}];
-    const std::uint32_t second = units[2 * std::size_t{index} + 1];
-    return bigEndian ? (first << 8 | second) : (second << 8 | first);
-}
-
-// Writes the code point (at most 0x10FFFF) as UTF-8; the number of bytes, 1 to 4.
-std::uint32_t PutUtf8(std::uint32_t code, char* out) {
-    if (code < 0x80) {
-        out[0] = static_cast<char>(code);
-        return 1;
-    }
-    if (code < 0x800) {
-        out[0] = static_cast<char>(0xC0 | code >> 6);
-        out[1] = static_cast<char>(0x80 | (code & 0x3F));
-        return 2;
-    }
-    if (code < 0x10000) {
-        out[0] = static_cast<char>(0xE0 | code >> 12);
-        out[1] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out[2] = static_cast<char>(0x80 | (code & 0x3F));
-        return 3;
-    }
-    out[0] = static_cast<char>(0xF0 | code >> 18);
-    out[1] = static_cast<char>(0x80 | (code >> 12 & 0x3F));
-    out[2] = static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out[3] = static_cast<char>(0x80 | (code & 0x3F));
-    return 4;
-}
-
-bool IsHighSurrogate(std::uint32_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool IsLowSurrogate(std::uint32_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-// The text behind a UTF-16 mark becomes UTF-8, so that from here on the file
-// is read, cut and counted exactly as one saved as UTF-8. A surrogate without
-// its partner becomes U+FFFD; an odd last byte is dropped.
-[[nodiscard]] bool DecodeUtf16(ProfileFile* file, bool bigEndian) {
-    const std::uint32_t units = (file->size - 2) / 2;
-    // A unit gives at most 3 bytes; a pair of them 4.
-    const std::uint64_t most = std::uint64_t{units} * 3;
-    if (most > kMaxFileSize) return false;
-    char* text = static_cast<char*>(std::malloc(most > 0 ? static_cast<std::size_t>(most) : 1));
-    if (text == nullptr) return false;
-    const auto* in = reinterpret_cast<const unsigned char*>(file->bytes + 2);
-    std::uint32_t length = 0;
-    for (std::uint32_t i = 0; i < units; ++i) {
-        std::uint32_t code = UnitAt(in, i, bigEndian);
-        if (IsHighSurrogate(code) && i + 1 < units &&
-            IsLowSurrogate(UnitAt(in, i + 1, bigEndian))) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (UnitAt(in, i + 1, bigEndian) - 0xDC00);
-            ++i;
-        } else if (IsHighSurrogate(code) || IsLowSurrogate(code)) {
-            code = 0xFFFD;
-        }
-        length += PutUtf8(code, text + length);
-    }
-    std::free(file->bytes);
-    file->bytes = text;
-    file->size = length;
-    return true;
-}
-
-// Only a mark at the very start counts: a UTF-8 one is dropped, a UTF-16 one
-// has the text decoded. Without a mark the bytes are read as they stand, with
-// no guess at their encoding.
-[[nodiscard]] bool ApplyByteOrderMark(ProfileFile* file) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(file->bytes);
-    if (file->size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
-        file->size -= 3;
-        std::memmove(file->bytes, file->bytes + 3, file->size);
-        return true;
-    }
-    if (file->size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return DecodeUtf16(file, false);
-    if (file->size >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return DecodeUtf16(file, true);
-    return true;
-}
-
 void ReleaseContent(ProfileFile* file) {
     std::free(file->bytes);
     std::free(file->sections);
@@ -406,100 +328,44 @@ const ProfileFile* LoadFile(const char* path) {
     cache.path = static_cast<char*>(std::malloc(length + 1));
     if (cache.path == nullptr) return &kNoFile;
     std::memcpy(cache.path, path, length + 1);
-    if (!(ReadWholeFile(path, &cache) && ApplyByteOrderMark(&cache) && ParseLines(&cache) &&
+    if (!(ReadWholeFile(path, &cache) &&
+          ini::ApplyByteOrderMark(&cache.bytes, &cache.size, kMaxFileSize) && ParseLines(&cache) &&
           BuildIndex(&cache)))
         ReleaseContent(&cache);
     return &cache;
-}
-
-// Stores text cut to capacity - 1 (capacity is at least 1). memmove: a
-// caller may pass its buffer as the default.
-std::uint32_t StoreText(const char* text, std::size_t length, char* buffer,
-                        std::uint32_t capacity) {
-    const std::size_t count = length < capacity ? length : capacity - 1;
-    if (count > 0) std::memmove(buffer, text, count);
-    buffer[count] = '\0';
-    return static_cast<std::uint32_t>(count);
-}
-
-std::uint32_t StoreValue(const ProfileFile* file, const KeyRecord* key, char* buffer,
-                         std::uint32_t capacity) {
-    const char* text = file->bytes + key->value.offset;
-    std::size_t length = key->value.length;
-    // One pair of like quotes around the value goes: the way to keep outer blanks.
-    if (length >= 2 && (text[0] == '"' || text[0] == '\'') && text[length - 1] == text[0]) {
-        ++text;
-        length -= 2;
-    }
-    return StoreText(text, length, buffer, capacity);
 }
 
 std::uint32_t StoreDefault(const char* text, char* buffer, std::uint32_t capacity) {
     if (text == nullptr) text = "";
     std::size_t length = std::strlen(text);
     while (length > 0 && IsBlank(text[length - 1])) --length;
-    return StoreText(text, length, buffer, capacity);
-}
-
-struct NameList {
-    char* buffer;
-    std::uint32_t capacity;  // at least 1
-    std::uint32_t used;      // whole names with their terminators
-    bool cut;
-};
-
-// Adds a name with its terminator and keeps a byte free for the final one.
-// The first name that does not fit is cut so that it and two terminators end
-// exactly at the buffer's end, and nothing after it is taken.
-bool AddName(NameList* list, Text name) {
-    if (list->cut) return false;
-    if (list->used + std::uint64_t{name.length} + 2 <= list->capacity) {
-        if (name.length > 0) std::memcpy(list->buffer + list->used, name.data, name.length);
-        list->used += static_cast<std::uint32_t>(name.length);
-        list->buffer[list->used] = '\0';
-        ++list->used;
-        return true;
-    }
-    list->cut = true;
-    if (list->capacity >= 2 && list->used < list->capacity - 2)
-        std::memcpy(list->buffer + list->used, name.data, list->capacity - 2 - list->used);
-    return false;
-}
-
-std::uint32_t FinishList(NameList* list) {
-    if (!list->cut) {
-        list->buffer[list->used] = '\0';  // used is at most capacity - 1
-        return list->used;
-    }
-    if (list->capacity < 2) {
-        list->buffer[0] = '\0';  // one byte holds only the empty list
-        return 0;
-    }
-    list->buffer[list->capacity - 2] = '\0';
-    list->buffer[list->capacity - 1] = '\0';
-    return list->capacity - 2;
+    return ini::StoreText(text, length, buffer, capacity);
 }
 
 std::uint32_t StoreKeyNames(const ProfileFile* file, std::uint32_t section, char* buffer,
                             std::uint32_t capacity) {
-    NameList list{buffer, capacity, 0, false};
+    ini::NameList list{buffer, capacity, 0, false};
     if (section != kNone) {
         const SectionRecord* record = &file->sections[section];
         for (std::uint32_t k = record->firstKey; k < record->firstKey + record->keyCount; ++k) {
             const KeyRecord* key = &file->keys[k];
-            if (key->listed && !AddName(&list, NameOf(file, key->name))) break;
+            if (key->listed &&
+                !ini::AddName(&list, file->bytes + key->name.offset, key->name.length))
+                break;
         }
     }
-    return FinishList(&list);
+    return ini::FinishList(&list);
 }
 
 std::uint32_t StoreSectionNames(const ProfileFile* file, char* buffer, std::uint32_t capacity) {
-    NameList list{buffer, capacity, 0, false};
+    ini::NameList list{buffer, capacity, 0, false};
     for (std::uint32_t i = 0; i < file->sectionCount; ++i) {
         const SectionRecord* section = &file->sections[i];
-        if (section->visible && !AddName(&list, NameOf(file, section->name))) break;
+        if (section->visible &&
+            !ini::AddName(&list, file->bytes + section->name.offset, section->name.length))
+            break;
     }
-    return FinishList(&list);
+    return ini::FinishList(&list);
 }
 
 }  // namespace
@@ -518,8 +384,10 @@ std::uint32_t ReadProfileString(const char* section, const char* key, const char
     const std::uint32_t sectionIndex = FindSection(file, Trimmed(section));
     if (key == nullptr) return StoreKeyNames(file, sectionIndex, buffer, capacity);
     const std::uint32_t keyIndex = FindKey(file, sectionIndex, Trimmed(key));
-    if (keyIndex != kNone && file->keys[keyIndex].hasValue)
-        return StoreValue(file, &file->keys[keyIndex], buffer, capacity);
+    if (keyIndex != kNone && file->keys[keyIndex].hasValue) {
+        const Span value = file->keys[keyIndex].value;
+        return ini::StoreValue(file->bytes + value.offset, value.length, buffer, capacity);
+    }
     return StoreDefault(defaultText, buffer, capacity);
 }
 

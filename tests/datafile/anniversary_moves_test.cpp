@@ -17,27 +17,17 @@ namespace {
 
 using testing::ConsoleCapture;
 using testing::Crlf;
-using testing::TempFolder;
-using testing::WriteBytes;
 
-RunContext run;
-EntryTable entries;
-
-class AnniversaryMoves : public ::testing::Test {
+class AnniversaryMoves : public testing::SectionReaderTest {
 protected:
-    void SetUp() override {
-        run = RunContext{};
-        entries = EntryTable{};
-    }
     // Reads a data file of the given sections with the run's console captured.
     bool Read(const std::string& contents, std::string* console) {
-        testing::UseDataFile(folder_, &run, contents);
+        Use(contents);
         ConsoleCapture capture(&run);
         const bool ok = ReadAnniversaries(&run, &entries);
         *console = capture.Text();
         return ok;
     }
-    TempFolder folder_;
 };
 
 constexpr const char kEntries[] = "[Anniversaries]\nX=F: 4 : Jul ;x\nOther=F: 1 : Jan ;y\n";

@@ -19,8 +19,6 @@ namespace {
 
 using testing::ConsoleCapture;
 using testing::Crlf;
-using testing::TempFolder;
-using testing::WriteBytes;
 
 struct YearsCase {
     const char* value;
@@ -77,27 +75,17 @@ TEST(ParseAnniversaryYears, AcceptsTheThreeFormsWithinTheCalendar) {
     EXPECT_FALSE(ParseAnniversaryYears("1985", &year, nullptr));
 }
 
-RunContext run;
-EntryTable entries;
-
-class YearsSection : public ::testing::Test {
+class YearsSection : public testing::SectionReaderTest {
 protected:
-    void SetUp() override {
-        run = RunContext{};
-        entries = EntryTable{};
-    }
     // Reads a data file of three entries and the given years section.
     bool Read(const std::string& years) {
-        testing::UseDataFile(
-            folder_, &run,
-            "[Anniversaries]\nAnna=F:3:Mar;a\nBen=F:4:Mar;b\nCleo=F:5:Mar;c\n" + years);
+        Use("[Anniversaries]\nAnna=F:3:Mar;a\nBen=F:4:Mar;b\nCleo=F:5:Mar;c\n" + years);
         return ReadAnniversaries(&run, &entries);
     }
     static std::string Years(std::int32_t index) {
         const AnniversaryEntry& entry = entries.entries[static_cast<std::size_t>(index)];
         return std::to_string(entry.firstYear) + ".." + std::to_string(entry.lastYear);
     }
-    TempFolder folder_;
 };
 
 TEST_F(YearsSection, NamesEntriesAsKeysAreMatched) {
@@ -181,9 +169,8 @@ TEST_F(YearsSection, TracesEachEntrysYearsInTheOrderOfTheKeys) {
 TEST_F(YearsSection, ARepeatedEntryKeyFailsBeforeItsYearsAreRead) {
     // Two entries of one name are an error of their own; the years section
     // never gets to name them both.
-    testing::UseDataFile(folder_, &run,
-                         "[Anniversaries]\nAnna=F:3:Mar;a\nBen=F:4:Mar;b\nANNA=F:9:Sep;c\n"
-                         "[Anniversary Years]\nanna=2000\n");
+    Use("[Anniversaries]\nAnna=F:3:Mar;a\nBen=F:4:Mar;b\nANNA=F:9:Sep;c\n"
+        "[Anniversary Years]\nanna=2000\n");
     ConsoleCapture console(&run);
     EXPECT_FALSE(ReadAnniversaries(&run, &entries));
     EXPECT_EQ(console.Text(), Crlf("\nERROR: Duplicate anniversary: 'ANNA' and 'Anna'\n"));

@@ -16,23 +16,8 @@ namespace {
 
 using testing::ConsoleCapture;
 using testing::Crlf;
-using testing::TempFolder;
-using testing::WriteBytes;
 
-RunContext run;
-TextTables tables;
-EntryTable entries;
-
-class Sections : public ::testing::Test {
-protected:
-    void SetUp() override {
-        run = RunContext{};
-        tables = TextTables{};
-        entries = EntryTable{};
-    }
-    void Use(const std::string& contents) { testing::UseDataFile(folder_, &run, contents); }
-    TempFolder folder_;
-};
+using Sections = testing::SectionReaderTest;
 
 std::string Keys(const char* prefix, int count, const char* value) {
     std::string out;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "support/process.h"
+#include "support/utf16.h"
 
 namespace tamlo {
 namespace {
@@ -17,38 +18,8 @@ using testing::ProcessResult;
 using testing::ReadBytes;
 using testing::RunProgramProcess;
 using testing::TempFolder;
+using testing::Utf16FromUtf8;
 using testing::WriteBytes;
-
-// UTF-8 (valid, as written in this file) to UTF-16 code units behind a byte
-// order mark; the opposite direction to the reader's, so it checks it.
-std::string Utf16FromUtf8(std::string_view text, bool bigEndian) {
-    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    const auto put = [&](std::uint32_t unit) {
-        const char high = static_cast<char>(unit >> 8);
-        const char low = static_cast<char>(unit & 0xFF);
-        out += bigEndian ? high : low;
-        out += bigEndian ? low : high;
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        std::uint32_t code = length == 1   ? lead
-                             : length == 2 ? lead & 0x1Fu
-                             : length == 3 ? lead & 0x0Fu
-                                           : lead & 0x07u;
-        for (int k = 1; k < length; ++k)
-            code = code << 6 |
-                   (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3Fu);
-        i += static_cast<std::size_t>(length);
-        if (code < 0x10000) {
-            put(code);
-        } else {
-            put(0xD800 + ((code - 0x10000) >> 10));
-            put(0xDC00 + ((code - 0x10000) & 0x3FF));
-        }
-    }
-    return out;
-}
 
 // Names beyond ASCII in every section, a four-byte character in an entry's
 // name, and a template of two-byte characters that the 259-byte cut splits.
@@ -110,13 +81,17 @@ TEST(Encodings, EveryMarkedFileGivesTheRunOfItsUtf8Twin) {
                   cut + "\xC3" + "Montag, 29.03.: Ostermontag\r\n\r\n4 Tage\r\n");
     EXPECT_NE(plain.console.find("VERBOSE: Monthname for Mar: M\xC3\xA4rz\r\n"), std::string::npos);
 
+    std::string littleEndian;
+    std::string bigEndian;
+    ASSERT_TRUE(Utf16FromUtf8(text, false, &littleEndian));
+    ASSERT_TRUE(Utf16FromUtf8(text, true, &bigEndian));
     const struct {
         const char* name;
         std::string bytes;
     } kTwins[] = {
         {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + text},
-        {"UTF-16 little endian", Utf16FromUtf8(text, false)},
-        {"UTF-16 big endian", Utf16FromUtf8(text, true)},
+        {"UTF-16 little endian", littleEndian},
+        {"UTF-16 big endian", bigEndian},
     };
     for (const auto& twin : kTwins) {
         SCOPED_TRACE(twin.name);

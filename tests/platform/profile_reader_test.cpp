@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/profile_reader.h"
+#include "support/utf16.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using namespace std::string_literals;
 using namespace std::string_view_literals;
 using tamlo::ForgetProfileFile;
 using tamlo::ReadProfileString;
+using tamlo::testing::Utf16FromUnits;
 
 // Windows builds ask the system's reader, GetPrivateProfileStringA (under
 // Wine in CI). Where it answers otherwise than ours, in calls the program
@@ -149,19 +151,6 @@ struct ListQuery {
     const char* section;
     std::string list;  // through the final NUL
 };
-
-// The text as UTF-16 behind its byte order mark, one code unit after the
-// other, so that a surrogate can also stand alone.
-std::string Utf16(std::u16string_view text, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t unit : text) {
-        const char high = static_cast<char>(unit >> 8);
-        const char low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
-}
 
 struct IniCase {
     const char* rule;
@@ -382,26 +371,26 @@ const IniCase kIniCases[] = {
       {"U", "u", nullptr}},
      {{"S", "\xEF\xBB\xBFk\0v\0u\0\0"s}, {"T", "\0"s}}},
     {"UTF-16, little endian, reads as its UTF-8 twin",
-     Utf16(u"[Anniversaries]\r\nNew Year=F: 1 : Jan ;%t% \u00E0 l'an\\n\r\n"
-           u"[Months and Weekdays]\r\nMar=M\u00E4rz\r\n  Wen = \"Mittwoch \" \r\n",
-           false),
+     Utf16FromUnits(u"[Anniversaries]\r\nNew Year=F: 1 : Jan ;%t% \u00E0 l'an\\n\r\n"
+                    u"[Months and Weekdays]\r\nMar=M\u00E4rz\r\n  Wen = \"Mittwoch \" \r\n",
+                    false),
      {{"Anniversaries", "New Year", "F: 1 : Jan ;%t% \xC3\xA0 l'an\\n"},
       {"months and weekdays", "Mar", "M\xC3\xA4rz"},
       {"Months and Weekdays", "Wen", "Mittwoch "}},
      {{"Anniversaries", "New Year\0\0"s}, {"Months and Weekdays", "Mar\0Wen\0\0"s}}},
     {"UTF-16, big endian, reads as its UTF-8 twin",
-     Utf16(u"[Anniversaries]\r\nNew Year=F: 1 : Jan ;%t% \u00E0 l'an\\n\r\n"
-           u"[Months and Weekdays]\r\nMar=M\u00E4rz\r\n  Wen = \"Mittwoch \" \r\n",
-           true),
+     Utf16FromUnits(u"[Anniversaries]\r\nNew Year=F: 1 : Jan ;%t% \u00E0 l'an\\n\r\n"
+                    u"[Months and Weekdays]\r\nMar=M\u00E4rz\r\n  Wen = \"Mittwoch \" \r\n",
+                    true),
      {{"Anniversaries", "New Year", "F: 1 : Jan ;%t% \xC3\xA0 l'an\\n"},
       {"months and weekdays", "Mar", "M\xC3\xA4rz"},
       {"Months and Weekdays", "Wen", "Mittwoch "}},
      {{"Anniversaries", "New Year\0\0"s}, {"Months and Weekdays", "Mar\0Wen\0\0"s}}},
     {"UTF-16 surrogates: a pair is one character, one alone is U+FFFD",
-     Utf16(u"[Anniversaries]\nCake \U0001F382=F: 1 : Jan ;\U0001F382 %t%\n[S]\nlone=a"
-           u"\xD800"
-           u"b\nlow=\xDC00\nreversed=\xDC00\xD800\nlast=\xD83C",
-           false),
+     Utf16FromUnits(u"[Anniversaries]\nCake \U0001F382=F: 1 : Jan ;\U0001F382 %t%\n[S]\nlone=a"
+                    u"\xD800"
+                    u"b\nlow=\xDC00\nreversed=\xDC00\xD800\nlast=\xD83C",
+                    false),
      {{"Anniversaries", "Cake \xF0\x9F\x8E\x82", "F: 1 : Jan ;\xF0\x9F\x8E\x82 %t%"},
       {"S", "lone",
        "a\xEF\xBF\xBD"
@@ -411,11 +400,11 @@ const IniCase kIniCases[] = {
       {"S", "last", "\xEF\xBF\xBD"}},
      {{"Anniversaries", "Cake \xF0\x9F\x8E\x82\0\0"s}}},
     {"UTF-16 of an odd length: the last byte is dropped",
-     Utf16(u"[S]\nv=ab", true) + "c",
+     Utf16FromUnits(u"[S]\nv=ab", true) + "c",
      {{"S", "v", "ab"}},
      {{"S", "v\0\0"s}}},
     {"UTF-16 holding a NUL: it ends its value as in a UTF-8 file",
-     Utf16(u"[S]\na=before\0after\nb=2"sv, false),
+     Utf16FromUnits(u"[S]\na=before\0after\nb=2"sv, false),
      {{"S", "a", "before"}, {"S", "b", "2"}},
      {{"S", "a\0b\0\0"s}}},
 };
@@ -733,8 +722,8 @@ TEST_F(ProfileReader, CutsCountTheBytesOfTheDecodedText) {
         std::string path;
         bool converted;  // by the system, to the ANSI code page
     } kFiles[] = {{WriteFile(twin), false},
-                  {WriteFile(Utf16(text, false)), kSystemReader},
-                  {WriteFile(Utf16(text, true)), kSystemReader}};
+                  {WriteFile(Utf16FromUnits(text, false)), kSystemReader},
+                  {WriteFile(Utf16FromUnits(text, true)), kSystemReader}};
     for (const auto& file : kFiles) {
         SCOPED_TRACE(file.path);
         EXPECT_EQ(Lookup(file.path, "Months and Weekdays", "Mon", 40),

@@ -1,10 +1,14 @@
-// data_file.h: a data file written for a test and given to its RunContext.
+// data_file.h: a data file written for a test and given to its RunContext,
+// and the fixture of the tests that read whole sections from such files.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "platform/profile_reader.h"
 #include "primitives/primitives.h"
 #include "records/context.h"
+#include "records/records.h"
 #include "support/capture.h"
 
 namespace tamlo::testing {
@@ -17,5 +21,24 @@ inline void UseDataFile(const TempFolder& folder, RunContext* run, const std::st
     ForgetProfileFile();
     CopyBounded(run->dataFilePath, path.c_str(), kTextSize);
 }
+
+// The records a section reader fills, fresh for each test; a test of many
+// cases calls SetUp again before each one.
+class SectionReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run = RunContext{};
+        tables = TextTables{};
+        entries = EntryTable{};
+    }
+    // From here on the run reads a data file of these contents.
+    void Use(const std::string& contents) { UseDataFile(folder_, &run, contents); }
+
+    // The records are large: static, as in the program.
+    inline static RunContext run;
+    inline static TextTables tables;
+    inline static EntryTable entries;
+    TempFolder folder_;
+};
 
 }  // namespace tamlo::testing

@@ -7,22 +7,23 @@
 #include <cstring>
 #include <random>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "calendar/calendar.h"
 #include "entry_dates/entry_dates.h"
-#include "platform/platform.h"
 #include "records/context.h"
 #include "records/records.h"
 #include "support/calendar.h"
 #include "support/capture.h"
+#include "support/records.h"
 
 namespace tamlo {
 namespace {
 
+using testing::Clear;
 using testing::ConsoleCapture;
 using testing::HasDate;
+using testing::Quiet;
 using testing::Same;
 using testing::Text;
 
@@ -73,12 +74,6 @@ bool Valid(const CalendarDate& date) {
            FromSerial(Serial(date), &back) && Same(back, date);
 }
 
-template <typename Record>
-void Clear(Record* record) {
-    static_assert(std::is_trivially_copyable_v<Record>);
-    std::memset(record, 0, sizeof *record);
-}
-
 // The records are large: static, as in the program.
 RunContext run;
 TextTables tables;
@@ -93,12 +88,6 @@ AnniversaryEntry* OnlyEntry(char kind) {
     entry->name[0] = 'X';
     entry->kind = kind;
     return entry;
-}
-
-void Quiet(RunContext* context) {
-    Clear(context);
-    context->consoleOutput = platform::kInvalidHandle;
-    context->reportOutput = platform::kInvalidHandle;
 }
 
 // An entry's date of a year before any move, from the calendar's own entry
