@@ -201,7 +201,7 @@ bool ReadAnniversaries(RunContext* run, EntryTable* entries) {
         return false;
     }
     TraceVerbose(run, "Anniversary entry count: %ld", static_cast<long>(entries->count));
-    return ReadAnniversaryYears(run, entries) && ReadAnniversaryMoves(run, entries);
+    return true;
 }
 
 bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,

@@ -16,7 +16,8 @@ inline constexpr std::size_t kKeyListSize = 65535;  // a section's key list
 // other.
 [[nodiscard]] char* KeyListBuffer();
 
-// Reads "Anniversaries" into the table.
+// Reads "Anniversaries" into the table. The years and the moves of its
+// entries are stages of their own, read after it in this order.
 [[nodiscard]] bool ReadAnniversaries(RunContext* run, EntryTable* entries);
 // Parses one value and stores it as the next entry.
 [[nodiscard]] bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,
@@ -35,8 +36,8 @@ inline constexpr std::size_t kKeyListSize = 65535;  // a section's key list
 [[nodiscard]] bool ParseAnniversaryYears(const char* value, std::uint16_t* firstYear,
                                          std::uint16_t* lastYear);
 // Reads "Anniversary Moves" into the entries already read: each key names
-// entries, its value the days their date moves on given weekdays. Called by
-// ReadAnniversaries last; a table without the section keeps no moves.
+// entries, its value the days their date moves on given weekdays; read after
+// the years. A table without the section keeps no moves.
 [[nodiscard]] bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries);
 // Reads the month and weekday names, the templates and the variables.
 [[nodiscard]] bool ReadTextTables(RunContext* run, TextTables* tables);

@@ -40,6 +40,8 @@ int RunStages(int argc, char** argv, WalkMode mode, WalkPlan* plan, RunContext* 
     if (!ParseCommandLine(argc, argv, run)) return 1;
     if (!ReadTextTables(run, tables)) return 2;
     if (!ReadAnniversaries(run, entries)) return 3;
+    if (!ReadAnniversaryYears(run, entries)) return 3;
+    if (!ReadAnniversaryMoves(run, entries)) return 3;
     DeriveEntryFacts(entries);
     if (mode == WalkMode::kPlanned) PrepareWalk(plan, tables, entries);
     WriteFrame(TemplateKind::kH1, mode, plan, run, tables, entries);

@@ -24,7 +24,8 @@ protected:
     bool Read(const std::string& contents, std::string* console) {
         Use(contents);
         ConsoleCapture capture(&run);
-        const bool ok = ReadAnniversaries(&run, &entries);
+        const bool ok = ReadAnniversaries(&run, &entries) && ReadAnniversaryYears(&run, &entries) &&
+                        ReadAnniversaryMoves(&run, &entries);
         *console = capture.Text();
         return ok;
     }

@@ -80,7 +80,7 @@ protected:
     // Reads a data file of three entries and the given years section.
     bool Read(const std::string& years) {
         Use("[Anniversaries]\nAnna=F:3:Mar;a\nBen=F:4:Mar;b\nCleo=F:5:Mar;c\n" + years);
-        return ReadAnniversaries(&run, &entries);
+        return ReadAnniversaries(&run, &entries) && ReadAnniversaryYears(&run, &entries);
     }
     static std::string Years(std::int32_t index) {
         const AnniversaryEntry& entry = entries.entries[static_cast<std::size_t>(index)];
