@@ -59,9 +59,6 @@ std::int32_t FindStarts(const std::uint16_t* symbols, std::int32_t count, std::i
     return found;
 }
 
-// Runs the fifteen built-in replacements over symbols in place of numbers and
-// names; false when a line from it could reach the limit or a name could
-// interact with its neighbours.
 // What every template of one table shares about its names, found once.
 struct NameFacts {
     std::uint8_t monthNameLengths[12];
@@ -81,89 +78,97 @@ void FindNameFacts(NameFacts* facts, const TextTables* tables) {
     facts->weekdayNamesInert = NamesAreInert(tables->weekdayNames, 7);
 }
 
-bool PlanBuiltins(PreparedTemplate* prepared, const NameFacts* names) {
-    std::uint16_t buffers[2][kLineLimit];
-    std::int16_t startBuffers[2][kLineLimit];
-    std::uint16_t* current = buffers[0];
-    std::uint16_t* next = buffers[1];
-    std::int16_t* starts = startBuffers[0];
-    std::int16_t* nextStarts = startBuffers[1];
-    std::int32_t count = 0;
-    for (const char* c = prepared->filled; *c != '\0'; ++c)
-        current[count++] = static_cast<unsigned char>(*c);  // at most 259
-    std::int32_t longest = count;
-    std::int32_t startCount = FindStarts(current, count, starts);
-    std::int32_t slots = 0;  // slots only come: no pattern takes one in
+// The template as symbols while the built-in steps run over it, with where a
+// pattern could begin.
+struct SymbolText {
+    std::uint16_t symbols[kLineLimit];
+    std::int16_t starts[kLineLimit];
+    std::int32_t count;
+    std::int32_t startCount;
+    std::int32_t slotCount;  // slots only come: no pattern takes one in
+};
 
-    for (const BuiltinStep& step : kBuiltinSteps) {
-        // Without a first year "%yn%" is no placeholder: it stays as text.
-        if (step.slot == kYn && prepared->firstYear == 0) continue;
-        const std::int32_t patternLength = static_cast<std::int32_t>(std::strlen(step.pattern));
-        const char* text = step.text != nullptr ? step.text : prepared->title;
-        // Most patterns are not there at all: nothing to rewrite then.
-        bool present = false;
-        for (std::int32_t i = 0; i < startCount && !present; ++i)
-            present = MatchesAt(current, count, starts[i], step.pattern);
-        if (!present) continue;
-        // I2
-        if ((step.slot == kMl && !names->monthNamesInert) ||
-            (step.slot == kW && !names->weekdayNamesInert))
-            return false;
-        // Every symbol stands for a character at least: past the limit the
-        // literal stage would refuse or cut. The starts of the symbols copied
-        // go along; those inside a match go with it.
-        std::int32_t written = 0;
-        std::int32_t nextStartCount = 0;
-        std::int32_t at = 0;
-        std::int32_t carried = 0;
-        const auto copyUpTo = [&](std::int32_t end) {
-            if (written + end - at > kLineLimit) return false;
-            for (; carried < startCount && starts[carried] < end; ++carried)
-                if (starts[carried] >= at)
-                    nextStarts[nextStartCount++] =
-                        static_cast<std::int16_t>(starts[carried] - at + written);
-            std::memcpy(next + written, current + at,
-                        sizeof *current * static_cast<std::size_t>(end - at));
-            written += end - at;
-            return true;
-        };
-        for (std::int32_t i = 0; i < startCount; ++i) {
-            const std::int32_t start = starts[i];
-            // Matches do not overlap: a start inside the last one is passed.
-            if (start < at || !MatchesAt(current, count, start, step.pattern)) continue;
-            if (!copyUpTo(start)) return false;
-            at = start + patternLength;
-            if (step.slot >= 0) {
-                if (written == kLineLimit) return false;
-                next[written++] = static_cast<std::uint16_t>(kSlotBase + step.slot);
-                ++slots;
-                continue;
-            }
-            for (const char* c = text; *c != '\0'; ++c) {
-                if (written == kLineLimit) return false;
-                if (*c == '%' || *c == '\\')
-                    nextStarts[nextStartCount++] = static_cast<std::int16_t>(written);
-                next[written++] = static_cast<unsigned char>(*c);
-            }
-        }
-        if (!copyUpTo(count)) return false;
-        std::swap(current, next);
-        std::swap(starts, nextStarts);
-        count = written;
-        startCount = nextStartCount;
-        if (count - slots > longest) longest = count - slots;
+bool Occurs(const SymbolText* text, const char* pattern) {
+    for (std::int32_t i = 0; i < text->startCount; ++i)
+        if (MatchesAt(text->symbols, text->count, text->starts[i], pattern)) return true;
+    return false;
+}
+
+// Where a step has come to in the symbols it reads: the next symbol to copy
+// and the next start to carry.
+struct StepCursor {
+    std::int32_t at;
+    std::int32_t carried;
+};
+
+// Copies the symbols from the cursor up to end, and the starts among them;
+// false when they would take the text past the limit.
+bool CopyUpTo(const SymbolText* from, std::int32_t end, StepCursor* cursor, SymbolText* to) {
+    const std::int32_t at = cursor->at;
+    if (to->count + end - at > kLineLimit) return false;
+    for (; cursor->carried < from->startCount && from->starts[cursor->carried] < end;
+         ++cursor->carried)
+        if (from->starts[cursor->carried] >= at)
+            to->starts[to->startCount++] =
+                static_cast<std::int16_t>(from->starts[cursor->carried] - at + to->count);
+    std::memcpy(to->symbols + to->count, from->symbols + at,
+                sizeof *from->symbols * static_cast<std::size_t>(end - at));
+    to->count += end - at;
+    return true;
+}
+
+// What one match becomes: a slot, or the characters of text (the title or an
+// escape's), with the starts among them.
+bool PutReplacement(const BuiltinStep* step, const char* text, SymbolText* to) {
+    if (step->slot >= 0) {
+        if (to->count == kLineLimit) return false;
+        to->symbols[to->count++] = static_cast<std::uint16_t>(kSlotBase + step->slot);
+        ++to->slotCount;
+        return true;
     }
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (to->count == kLineLimit) return false;
+        if (*c == '%' || *c == '\\')
+            to->starts[to->startCount++] = static_cast<std::int16_t>(to->count);
+        to->symbols[to->count++] = static_cast<unsigned char>(*c);
+    }
+    return true;
+}
 
+// One built-in step from one symbol text into the other. Every symbol stands
+// for a character at least: past the limit the literal stage would refuse or
+// cut, and the step gives false. The starts of the symbols copied go along;
+// those inside a match go with it.
+bool ApplyStep(const BuiltinStep* step, const char* text, const SymbolText* from, SymbolText* to) {
+    const auto patternLength = static_cast<std::int32_t>(std::strlen(step->pattern));
+    to->count = 0;
+    to->startCount = 0;
+    to->slotCount = from->slotCount;
+    StepCursor cursor{};
+    for (std::int32_t i = 0; i < from->startCount; ++i) {
+        const std::int32_t start = from->starts[i];
+        // Matches do not overlap: a start inside the last one is passed.
+        if (start < cursor.at || !MatchesAt(from->symbols, from->count, start, step->pattern))
+            continue;
+        if (!CopyUpTo(from, start, &cursor, to)) return false;
+        cursor.at = start + patternLength;
+        if (!PutReplacement(step, text, to)) return false;
+    }
+    return CopyUpTo(from, from->count, &cursor, to);
+}
+
+// The planned text as pieces of characters between the slots.
+bool EmitPieces(PreparedTemplate* prepared, const SymbolText* text) {
     std::int32_t slotCount = 0;
     std::int32_t pieceLength = 0;
     std::int32_t pieceStart = 0;
-    for (std::int32_t at = 0; at < count; ++at) {
-        if (current[at] < kSlotBase) {
-            prepared->pieces[pieceLength++] = static_cast<char>(current[at]);
+    for (std::int32_t at = 0; at < text->count; ++at) {
+        if (text->symbols[at] < kSlotBase) {
+            prepared->pieces[pieceLength++] = static_cast<char>(text->symbols[at]);
             continue;
         }
         if (slotCount == kPreparedSlots) return false;
-        const auto kind = static_cast<std::uint8_t>(current[at] - kSlotBase);
+        const auto kind = static_cast<std::uint8_t>(text->symbols[at] - kSlotBase);
         prepared->slots[slotCount] = {static_cast<std::uint16_t>(pieceLength - pieceStart), kind};
         pieceStart = pieceLength;
         ++prepared->kindCounts[kind];
@@ -171,6 +176,38 @@ bool PlanBuiltins(PreparedTemplate* prepared, const NameFacts* names) {
     }
     prepared->slots[slotCount].pieceLength = static_cast<std::uint16_t>(pieceLength - pieceStart);
     prepared->slotCount = slotCount;
+    return true;
+}
+
+// Runs the built-in steps over symbols in place of numbers and names; false
+// when a line from it could reach the limit or a name could interact with
+// its neighbours.
+bool PlanBuiltins(PreparedTemplate* prepared, const NameFacts* names) {
+    SymbolText texts[2];
+    SymbolText* current = &texts[0];
+    SymbolText* next = &texts[1];
+    current->count = 0;
+    for (const char* c = prepared->filled; *c != '\0'; ++c)
+        current->symbols[current->count++] = static_cast<unsigned char>(*c);  // at most 259
+    current->startCount = FindStarts(current->symbols, current->count, current->starts);
+    current->slotCount = 0;
+    std::int32_t longest = current->count;
+    for (const BuiltinStep& step : kBuiltinSteps) {
+        // Without a first year "%yn%" is no placeholder: it stays as text.
+        if (step.slot == kYn && prepared->firstYear == 0) continue;
+        // Most patterns are not there at all: nothing to rewrite then.
+        if (!Occurs(current, step.pattern)) continue;
+        // I2
+        if ((step.slot == kMl && !names->monthNamesInert) ||
+            (step.slot == kW && !names->weekdayNamesInert))
+            return false;
+        const char* text = step.text != nullptr ? step.text : prepared->title;
+        if (!ApplyStep(&step, text, current, next)) return false;
+        std::swap(current, next);
+        if (current->count - current->slotCount > longest)
+            longest = current->count - current->slotCount;
+    }
+    if (!EmitPieces(prepared, current)) return false;
     prepared->fixedLength = static_cast<std::uint16_t>(longest);
     return true;
 }
