@@ -259,6 +259,39 @@ void PrepareIndexed(PreparedTemplate* prepared, const char* text, const TextTabl
     prepared->alwaysFits = longest <= kLineLimit;
 }
 
+// The one date of a template's lines: its month, and its day (0: any) or its
+// weekday (7: any).
+struct FixedDate {
+    std::uint8_t month;
+    std::uint8_t day;
+    std::uint8_t weekday;
+};
+
+// What a slot of the kind holds on every line of the date, into value, and
+// its length; -1 when the value changes from line to line.
+std::int32_t FixedValue(const PreparedTemplate* prepared, const TextTables* tables,
+                        const FixedDate* date, std::uint8_t kind, char* value) {
+    switch (kind) {
+        case kMs:
+            return PutNumber(date->month, false, value);
+        case kMm:
+            return PutNumber(date->month, true, value);
+        case kMl:
+            std::memcpy(value, tables->monthNames[date->month - 1], kNameSize);
+            return prepared->monthNameLengths[date->month - 1];
+        case kDs:
+            return date->day != 0 ? PutNumber(date->day, false, value) : -1;
+        case kDl:
+            return date->day != 0 ? PutNumber(date->day, true, value) : -1;
+        case kW:
+            if (date->weekday == 7) return -1;
+            std::memcpy(value, tables->weekdayNames[date->weekday], kNameSize);
+            return prepared->weekdayNameLengths[date->weekday];
+        default:
+            return -1;
+    }
+}
+
 }  // namespace
 
 void FixDateParts(PreparedTemplate* prepared, const TextTables* tables, std::uint8_t month,
@@ -269,6 +302,7 @@ void FixDateParts(PreparedTemplate* prepared, const TextTables* tables, std::uin
     // I4: only where no line can come near the limit do the pieces and
     // values together always fit the pieces' room.
     if (!prepared->alwaysFits || prepared->fixedMonth != 0) return;
+    const FixedDate date{month, day, weekday};
     char pieces[sizeof prepared->pieces] = {};
     PreparedSlot slots[kPreparedSlots + 1] = {};
     std::int32_t slotCount = 0;
@@ -282,34 +316,8 @@ void FixDateParts(PreparedTemplate* prepared, const TextTables* tables, std::uin
         piece += slot.pieceLength;
         if (i == prepared->slotCount) break;
         char value[kNameSize] = {};
-        std::int32_t valueLength = -1;  // the value changes from line to line
-        switch (slot.kind) {
-            case kMs:
-                valueLength = PutNumber(month, false, value);
-                break;
-            case kMm:
-                valueLength = PutNumber(month, true, value);
-                break;
-            case kMl:
-                valueLength = prepared->monthNameLengths[month - 1];
-                std::memcpy(value, tables->monthNames[month - 1], kNameSize);
-                break;
-            case kDs:
-                if (day != 0) valueLength = PutNumber(day, false, value);
-                break;
-            case kDl:
-                if (day != 0) valueLength = PutNumber(day, true, value);
-                break;
-            case kW:
-                if (weekday != 7) {
-                    valueLength = prepared->weekdayNameLengths[weekday];
-                    std::memcpy(value, tables->weekdayNames[weekday], kNameSize);
-                }
-                break;
-            default:
-                break;
-        }
-        if (valueLength < 0) {
+        const std::int32_t valueLength = FixedValue(prepared, tables, &date, slot.kind, value);
+        if (valueLength < 0) {  // the slot stays
             slots[slotCount++] = {static_cast<std::uint16_t>(length - pieceStart), slot.kind};
             pieceStart = length;
         } else {
