@@ -58,6 +58,41 @@ std::int32_t LongestStep(const PreparedTemplate* prepared, const RunContext* run
     return longest;
 }
 
+// Writes the value of a slot of the kind on this line, in whole blocks (I5);
+// returns its length.
+std::int32_t PutValue(char* out, std::uint8_t kind, const PreparedTemplate* prepared,
+                      const RunContext* run, const TextTables* tables, const LineValues* values) {
+    const CalendarDate& date = values->date;
+    switch (kind) {
+        case kCt:
+            return FormatNumber(run->totalLineCount, 1, out);
+        case kCy:
+            return FormatNumber(run->yearLineCount, 1, out);
+        case kYs:
+            std::memcpy(out, values->shortYear, 2);
+            return 2;
+        case kYl:
+            std::memcpy(out, values->longYear, 8);
+            return values->longYearLength;
+        case kYn:
+            return FormatNumber(YearsSince(date.year, prepared->firstYear), 1, out);
+        case kMs:
+            return PutNumber(date.month, false, out);
+        case kMm:
+            return PutNumber(date.month, true, out);
+        case kDs:
+            return PutNumber(date.day, false, out);
+        case kDl:
+            return PutNumber(date.day, true, out);
+        case kMl:
+            std::memcpy(out, tables->monthNames[date.month - 1], kNameSize);
+            return prepared->monthNameLengths[date.month - 1];
+        default:  // kW
+            std::memcpy(out, tables->weekdayNames[values->weekday], kNameSize);
+            return prepared->weekdayNameLengths[values->weekday];
+    }
+}
+
 }  // namespace
 
 void SetLineYear(LineValues* values, std::uint16_t year) {
@@ -107,45 +142,7 @@ std::uint32_t FillPreparedLine(const PreparedTemplate* prepared, char* out, cons
         end += pieceLength;
         piece += pieceLength;
         if (slot == last) break;
-        switch (slot->kind) {
-            case kCt:
-                end += FormatNumber(run->totalLineCount, 1, end);
-                break;
-            case kCy:
-                end += FormatNumber(run->yearLineCount, 1, end);
-                break;
-            case kYs:
-                std::memcpy(end, values->shortYear, 2);
-                end += 2;
-                break;
-            case kYl:
-                std::memcpy(end, values->longYear, 8);
-                end += values->longYearLength;
-                break;
-            case kYn:
-                end += FormatNumber(YearsSince(date.year, prepared->firstYear), 1, end);
-                break;
-            case kMs:
-                end += PutNumber(date.month, false, end);
-                break;
-            case kMm:
-                end += PutNumber(date.month, true, end);
-                break;
-            case kDs:
-                end += PutNumber(date.day, false, end);
-                break;
-            case kDl:
-                end += PutNumber(date.day, true, end);
-                break;
-            case kMl:
-                std::memcpy(end, tables->monthNames[date.month - 1], kNameSize);
-                end += prepared->monthNameLengths[date.month - 1];
-                break;
-            default:  // kW
-                std::memcpy(end, tables->weekdayNames[values->weekday], kNameSize);
-                end += prepared->weekdayNameLengths[values->weekday];
-                break;
-        }
+        end += PutValue(end, slot->kind, prepared, run, tables, values);
     }
     *end = '\0';
     return static_cast<std::uint32_t>(end - out);

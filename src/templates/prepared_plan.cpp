@@ -1,7 +1,6 @@
 // prepared_plan.cpp: a template made ready once: its variable stage done and
 // its built-in stage planned as pieces and slots. Runs once per template;
 // the fill never calls it.
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,103 +10,11 @@
 #include "templates/placeholders.h"
 #include "templates/prepared.h"
 #include "templates/prepared_numbers.h"
+#include "templates/prepared_variables.h"
 
 namespace tamlo {
 
 namespace {
-
-constexpr std::size_t kPlaceholderSize = kNameSize + 2;
-constexpr std::uint32_t kHashSlots = 256;  // more than twice the variable slots
-
-struct VariableIndex {
-    char placeholders[kVariableSlots][kPlaceholderSize];
-    std::int32_t nameLengths[kVariableSlots];  // the name between the two '%'
-    std::int16_t slots[kHashSlots];            // variable number + 1; 0: free
-    std::int32_t count;
-};
-
-std::uint32_t HashName(const char* name, std::int32_t length) {
-    std::uint32_t hash = 2166136261u;
-    for (std::int32_t i = 0; i < length; ++i) {
-        hash ^= static_cast<unsigned char>(name[i]);
-        hash *= 16777619u;
-    }
-    return hash;
-}
-
-std::int32_t FindVariable(const VariableIndex* index, const char* name, std::int32_t length) {
-    for (std::uint32_t slot = HashName(name, length) % kHashSlots;;
-         slot = (slot + 1) % kHashSlots) {
-        const std::int32_t entry = index->slots[slot];
-        if (entry == 0) return -1;
-        const std::int32_t i = entry - 1;
-        if (index->nameLengths[i] == length &&
-            std::memcmp(index->placeholders[i] + 1, name, static_cast<std::size_t>(length)) == 0)
-            return i;
-    }
-}
-
-// False when a name holds a '%' or two names are alike: then "occurs" is no
-// longer "two neighbouring '%' around a name".
-bool BuildVariableIndex(VariableIndex* index, const TextTables* tables, std::int32_t count) {
-    std::memset(index->slots, 0, sizeof index->slots);
-    index->count = count;
-    for (std::int32_t i = 0; i < count; ++i) {
-        // What "%%%s%%" makes of a name of at most 39 characters, without the
-        // cost of formatting it for every template.
-        const char* name = tables->variables[static_cast<std::size_t>(i)].name;
-        const void* end = std::memchr(name, '\0', kNameSize);
-        if (end == nullptr) return false;
-        const auto nameLength = static_cast<std::int32_t>(static_cast<const char*>(end) - name);
-        if (std::memchr(name, '%', static_cast<std::size_t>(nameLength)) != nullptr) return false;
-        char* placeholder = index->placeholders[i];
-        placeholder[0] = '%';
-        std::memcpy(placeholder + 1, name, static_cast<std::size_t>(nameLength));
-        placeholder[nameLength + 1] = '%';
-        placeholder[nameLength + 2] = '\0';
-        if (FindVariable(index, placeholder + 1, nameLength) >= 0) return false;
-        index->nameLengths[i] = nameLength;
-        std::uint32_t slot = HashName(placeholder + 1, nameLength) % kHashSlots;
-        while (index->slots[slot] != 0) slot = (slot + 1) % kHashSlots;
-        index->slots[slot] = static_cast<std::int16_t>(i + 1);
-    }
-    return true;
-}
-
-struct VariableSet {
-    std::uint64_t bits[2];
-};
-
-// The variables whose placeholder occurs in the text: with names free of '%'
-// an occurrence is a name between two neighbouring '%'.
-VariableSet OccurringVariables(const VariableIndex* index, const char* text) {
-    VariableSet set{};
-    const char* open = std::strchr(text, '%');
-    while (open != nullptr) {
-        const char* close = std::strchr(open + 1, '%');
-        if (close == nullptr) break;
-        const auto length = static_cast<std::int32_t>(close - open - 1);
-        if (length < static_cast<std::int32_t>(kNameSize)) {
-            const std::int32_t i = FindVariable(index, open + 1, length);
-            if (i >= 0) set.bits[i / 64] |= std::uint64_t{1} << (i % 64);
-        }
-        open = close;
-    }
-    return set;
-}
-
-// The highest variable number at most limit in the set, or -1.
-std::int32_t HighestAtMost(const VariableSet* set, std::int32_t limit) {
-    if (limit < 0) return -1;
-    std::int32_t word = limit / 64;  // 0 or 1
-    std::uint64_t bits = set->bits[word] & (~std::uint64_t{0} >> (63 - limit % 64));
-    for (;;) {
-        if (bits != 0) return word * 64 + 63 - std::countl_zero(bits);
-        if (word == 0) return -1;
-        --word;
-        bits = set->bits[word];
-    }
-}
 
 // A symbol is a character (0..255) or a slot (256 + kind). A slot always
 // stands for at least one character that no later pattern can take part in.
@@ -152,9 +59,6 @@ std::int32_t FindStarts(const std::uint16_t* symbols, std::int32_t count, std::i
     return found;
 }
 
-// Runs the fifteen built-in replacements over symbols in place of numbers and
-// names; false when a line from it could reach the limit or a name could
-// interact with its neighbours.
 // What every template of one table shares about its names, found once.
 struct NameFacts {
     std::uint8_t monthNameLengths[12];
@@ -174,89 +78,97 @@ void FindNameFacts(NameFacts* facts, const TextTables* tables) {
     facts->weekdayNamesInert = NamesAreInert(tables->weekdayNames, 7);
 }
 
-bool PlanBuiltins(PreparedTemplate* prepared, const NameFacts* names) {
-    std::uint16_t buffers[2][kLineLimit];
-    std::int16_t startBuffers[2][kLineLimit];
-    std::uint16_t* current = buffers[0];
-    std::uint16_t* next = buffers[1];
-    std::int16_t* starts = startBuffers[0];
-    std::int16_t* nextStarts = startBuffers[1];
-    std::int32_t count = 0;
-    for (const char* c = prepared->filled; *c != '\0'; ++c)
-        current[count++] = static_cast<unsigned char>(*c);  // at most 259
-    std::int32_t longest = count;
-    std::int32_t startCount = FindStarts(current, count, starts);
-    std::int32_t slots = 0;  // slots only come: no pattern takes one in
+// The template as symbols while the built-in steps run over it, with where a
+// pattern could begin.
+struct SymbolText {
+    std::uint16_t symbols[kLineLimit];
+    std::int16_t starts[kLineLimit];
+    std::int32_t count;
+    std::int32_t startCount;
+    std::int32_t slotCount;  // slots only come: no pattern takes one in
+};
 
-    for (const BuiltinStep& step : kBuiltinSteps) {
-        // Without a first year "%yn%" is no placeholder: it stays as text.
-        if (step.slot == kYn && prepared->firstYear == 0) continue;
-        const std::int32_t patternLength = static_cast<std::int32_t>(std::strlen(step.pattern));
-        const char* text = step.text != nullptr ? step.text : prepared->title;
-        // Most patterns are not there at all: nothing to rewrite then.
-        bool present = false;
-        for (std::int32_t i = 0; i < startCount && !present; ++i)
-            present = MatchesAt(current, count, starts[i], step.pattern);
-        if (!present) continue;
-        // I2
-        if ((step.slot == kMl && !names->monthNamesInert) ||
-            (step.slot == kW && !names->weekdayNamesInert))
-            return false;
-        // Every symbol stands for a character at least: past the limit the
-        // literal stage would refuse or cut. The starts of the symbols copied
-        // go along; those inside a match go with it.
-        std::int32_t written = 0;
-        std::int32_t nextStartCount = 0;
-        std::int32_t at = 0;
-        std::int32_t carried = 0;
-        const auto copyUpTo = [&](std::int32_t end) {
-            if (written + end - at > kLineLimit) return false;
-            for (; carried < startCount && starts[carried] < end; ++carried)
-                if (starts[carried] >= at)
-                    nextStarts[nextStartCount++] =
-                        static_cast<std::int16_t>(starts[carried] - at + written);
-            std::memcpy(next + written, current + at,
-                        sizeof *current * static_cast<std::size_t>(end - at));
-            written += end - at;
-            return true;
-        };
-        for (std::int32_t i = 0; i < startCount; ++i) {
-            const std::int32_t start = starts[i];
-            // Matches do not overlap: a start inside the last one is passed.
-            if (start < at || !MatchesAt(current, count, start, step.pattern)) continue;
-            if (!copyUpTo(start)) return false;
-            at = start + patternLength;
-            if (step.slot >= 0) {
-                if (written == kLineLimit) return false;
-                next[written++] = static_cast<std::uint16_t>(kSlotBase + step.slot);
-                ++slots;
-                continue;
-            }
-            for (const char* c = text; *c != '\0'; ++c) {
-                if (written == kLineLimit) return false;
-                if (*c == '%' || *c == '\\')
-                    nextStarts[nextStartCount++] = static_cast<std::int16_t>(written);
-                next[written++] = static_cast<unsigned char>(*c);
-            }
-        }
-        if (!copyUpTo(count)) return false;
-        std::swap(current, next);
-        std::swap(starts, nextStarts);
-        count = written;
-        startCount = nextStartCount;
-        if (count - slots > longest) longest = count - slots;
+bool Occurs(const SymbolText* text, const char* pattern) {
+    for (std::int32_t i = 0; i < text->startCount; ++i)
+        if (MatchesAt(text->symbols, text->count, text->starts[i], pattern)) return true;
+    return false;
+}
+
+// Where a step has come to in the symbols it reads: the next symbol to copy
+// and the next start to carry.
+struct StepCursor {
+    std::int32_t at;
+    std::int32_t carried;
+};
+
+// Copies the symbols from the cursor up to end, and the starts among them;
+// false when they would take the text past the limit.
+bool CopyUpTo(const SymbolText* from, std::int32_t end, StepCursor* cursor, SymbolText* to) {
+    const std::int32_t at = cursor->at;
+    if (to->count + end - at > kLineLimit) return false;
+    for (; cursor->carried < from->startCount && from->starts[cursor->carried] < end;
+         ++cursor->carried)
+        if (from->starts[cursor->carried] >= at)
+            to->starts[to->startCount++] =
+                static_cast<std::int16_t>(from->starts[cursor->carried] - at + to->count);
+    std::memcpy(to->symbols + to->count, from->symbols + at,
+                sizeof *from->symbols * static_cast<std::size_t>(end - at));
+    to->count += end - at;
+    return true;
+}
+
+// What one match becomes: a slot, or the characters of text (the title or an
+// escape's), with the starts among them.
+bool PutReplacement(const BuiltinStep* step, const char* text, SymbolText* to) {
+    if (step->slot >= 0) {
+        if (to->count == kLineLimit) return false;
+        to->symbols[to->count++] = static_cast<std::uint16_t>(kSlotBase + step->slot);
+        ++to->slotCount;
+        return true;
     }
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (to->count == kLineLimit) return false;
+        if (*c == '%' || *c == '\\')
+            to->starts[to->startCount++] = static_cast<std::int16_t>(to->count);
+        to->symbols[to->count++] = static_cast<unsigned char>(*c);
+    }
+    return true;
+}
 
+// One built-in step from one symbol text into the other. Every symbol stands
+// for a character at least: past the limit the literal stage would refuse or
+// cut, and the step gives false. The starts of the symbols copied go along;
+// those inside a match go with it.
+bool ApplyStep(const BuiltinStep* step, const char* text, const SymbolText* from, SymbolText* to) {
+    const auto patternLength = static_cast<std::int32_t>(std::strlen(step->pattern));
+    to->count = 0;
+    to->startCount = 0;
+    to->slotCount = from->slotCount;
+    StepCursor cursor{};
+    for (std::int32_t i = 0; i < from->startCount; ++i) {
+        const std::int32_t start = from->starts[i];
+        // Matches do not overlap: a start inside the last one is passed.
+        if (start < cursor.at || !MatchesAt(from->symbols, from->count, start, step->pattern))
+            continue;
+        if (!CopyUpTo(from, start, &cursor, to)) return false;
+        cursor.at = start + patternLength;
+        if (!PutReplacement(step, text, to)) return false;
+    }
+    return CopyUpTo(from, from->count, &cursor, to);
+}
+
+// The planned text as pieces of characters between the slots.
+bool EmitPieces(PreparedTemplate* prepared, const SymbolText* text) {
     std::int32_t slotCount = 0;
     std::int32_t pieceLength = 0;
     std::int32_t pieceStart = 0;
-    for (std::int32_t at = 0; at < count; ++at) {
-        if (current[at] < kSlotBase) {
-            prepared->pieces[pieceLength++] = static_cast<char>(current[at]);
+    for (std::int32_t at = 0; at < text->count; ++at) {
+        if (text->symbols[at] < kSlotBase) {
+            prepared->pieces[pieceLength++] = static_cast<char>(text->symbols[at]);
             continue;
         }
         if (slotCount == kPreparedSlots) return false;
-        const auto kind = static_cast<std::uint8_t>(current[at] - kSlotBase);
+        const auto kind = static_cast<std::uint8_t>(text->symbols[at] - kSlotBase);
         prepared->slots[slotCount] = {static_cast<std::uint16_t>(pieceLength - pieceStart), kind};
         pieceStart = pieceLength;
         ++prepared->kindCounts[kind];
@@ -264,6 +176,38 @@ bool PlanBuiltins(PreparedTemplate* prepared, const NameFacts* names) {
     }
     prepared->slots[slotCount].pieceLength = static_cast<std::uint16_t>(pieceLength - pieceStart);
     prepared->slotCount = slotCount;
+    return true;
+}
+
+// Runs the built-in steps over symbols in place of numbers and names; false
+// when a line from it could reach the limit or a name could interact with
+// its neighbours.
+bool PlanBuiltins(PreparedTemplate* prepared, const NameFacts* names) {
+    SymbolText texts[2];
+    SymbolText* current = &texts[0];
+    SymbolText* next = &texts[1];
+    current->count = 0;
+    for (const char* c = prepared->filled; *c != '\0'; ++c)
+        current->symbols[current->count++] = static_cast<unsigned char>(*c);  // at most 259
+    current->startCount = FindStarts(current->symbols, current->count, current->starts);
+    current->slotCount = 0;
+    std::int32_t longest = current->count;
+    for (const BuiltinStep& step : kBuiltinSteps) {
+        // Without a first year "%yn%" is no placeholder: it stays as text.
+        if (step.slot == kYn && prepared->firstYear == 0) continue;
+        // Most patterns are not there at all: nothing to rewrite then.
+        if (!Occurs(current, step.pattern)) continue;
+        // I2
+        if ((step.slot == kMl && !names->monthNamesInert) ||
+            (step.slot == kW && !names->weekdayNamesInert))
+            return false;
+        const char* text = step.text != nullptr ? step.text : prepared->title;
+        if (!ApplyStep(&step, text, current, next)) return false;
+        std::swap(current, next);
+        if (current->count - current->slotCount > longest)
+            longest = current->count - current->slotCount;
+    }
+    if (!EmitPieces(prepared, current)) return false;
     prepared->fixedLength = static_cast<std::uint16_t>(longest);
     return true;
 }
@@ -291,31 +235,6 @@ std::int32_t LongestValue(std::int32_t kind, const PreparedTemplate* prepared) {
     }
 }
 
-// The variable stage with the variables already indexed (I1; index null: it
-// could not be built, and the passes themselves run).
-void SubstituteIndexedVariables(char* text, std::uint32_t size, const TextTables* tables,
-                                std::int32_t count, const VariableIndex* index) {
-    if (count == 0) return;
-    // A skipped replacement leaves the text as it is only while the text fits
-    // both its buffer and the 259 characters of a replaced line.
-    const std::size_t length = std::strlen(text);
-    if (length > static_cast<std::size_t>(kLineLimit) || length >= size || index == nullptr) {
-        SubstituteVariables(text, size, tables);
-        return;
-    }
-    VariableSet occurring = OccurringVariables(index, text);
-    for (std::int32_t pass = 0; pass < count; ++pass) {
-        // No placeholder left: the passes still to come replace nothing.
-        if ((occurring.bits[0] | occurring.bits[1]) == 0) break;
-        for (std::int32_t i = HighestAtMost(&occurring, count - 1 - pass); i >= 0;
-             i = HighestAtMost(&occurring, i - 1)) {
-            const char* value = tables->variables[static_cast<std::size_t>(i)].value;
-            ReplaceAll(text, index->placeholders[i], value, size);
-            occurring = OccurringVariables(index, text);
-        }
-    }
-}
-
 void PrepareIndexed(PreparedTemplate* prepared, const char* text, const TextTables* tables,
                     const char* title, std::int32_t firstYear, const VariableIndex* index,
                     const NameFacts* names) {
@@ -340,6 +259,39 @@ void PrepareIndexed(PreparedTemplate* prepared, const char* text, const TextTabl
     prepared->alwaysFits = longest <= kLineLimit;
 }
 
+// The one date of a template's lines: its month, and its day (0: any) or its
+// weekday (7: any).
+struct FixedDate {
+    std::uint8_t month;
+    std::uint8_t day;
+    std::uint8_t weekday;
+};
+
+// What a slot of the kind holds on every line of the date, into value, and
+// its length; -1 when the value changes from line to line.
+std::int32_t FixedValue(const PreparedTemplate* prepared, const TextTables* tables,
+                        const FixedDate* date, std::uint8_t kind, char* value) {
+    switch (kind) {
+        case kMs:
+            return PutNumber(date->month, false, value);
+        case kMm:
+            return PutNumber(date->month, true, value);
+        case kMl:
+            std::memcpy(value, tables->monthNames[date->month - 1], kNameSize);
+            return prepared->monthNameLengths[date->month - 1];
+        case kDs:
+            return date->day != 0 ? PutNumber(date->day, false, value) : -1;
+        case kDl:
+            return date->day != 0 ? PutNumber(date->day, true, value) : -1;
+        case kW:
+            if (date->weekday == 7) return -1;
+            std::memcpy(value, tables->weekdayNames[date->weekday], kNameSize);
+            return prepared->weekdayNameLengths[date->weekday];
+        default:
+            return -1;
+    }
+}
+
 }  // namespace
 
 void FixDateParts(PreparedTemplate* prepared, const TextTables* tables, std::uint8_t month,
@@ -350,6 +302,7 @@ void FixDateParts(PreparedTemplate* prepared, const TextTables* tables, std::uin
     // I4: only where no line can come near the limit do the pieces and
     // values together always fit the pieces' room.
     if (!prepared->alwaysFits || prepared->fixedMonth != 0) return;
+    const FixedDate date{month, day, weekday};
     char pieces[sizeof prepared->pieces] = {};
     PreparedSlot slots[kPreparedSlots + 1] = {};
     std::int32_t slotCount = 0;
@@ -363,34 +316,8 @@ void FixDateParts(PreparedTemplate* prepared, const TextTables* tables, std::uin
         piece += slot.pieceLength;
         if (i == prepared->slotCount) break;
         char value[kNameSize] = {};
-        std::int32_t valueLength = -1;  // the value changes from line to line
-        switch (slot.kind) {
-            case kMs:
-                valueLength = PutNumber(month, false, value);
-                break;
-            case kMm:
-                valueLength = PutNumber(month, true, value);
-                break;
-            case kMl:
-                valueLength = prepared->monthNameLengths[month - 1];
-                std::memcpy(value, tables->monthNames[month - 1], kNameSize);
-                break;
-            case kDs:
-                if (day != 0) valueLength = PutNumber(day, false, value);
-                break;
-            case kDl:
-                if (day != 0) valueLength = PutNumber(day, true, value);
-                break;
-            case kW:
-                if (weekday != 7) {
-                    valueLength = prepared->weekdayNameLengths[weekday];
-                    std::memcpy(value, tables->weekdayNames[weekday], kNameSize);
-                }
-                break;
-            default:
-                break;
-        }
-        if (valueLength < 0) {
+        const std::int32_t valueLength = FixedValue(prepared, tables, &date, slot.kind, value);
+        if (valueLength < 0) {  // the slot stays
             slots[slotCount++] = {static_cast<std::uint16_t>(length - pieceStart), slot.kind};
             pieceStart = length;
         } else {

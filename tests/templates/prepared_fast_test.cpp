@@ -353,6 +353,48 @@ TEST(PreparedTemplate, PlansWhatItCanAndFallsBackWhereItMust) {
     PrepareTemplate(&prepared, "%t% turns %yn%", &tables, "Anna", 0);
     EXPECT_TRUE(prepared.planned);
     EXPECT_EQ(prepared.kindCounts[kYn], 0);
+
+    // A lone backslash before a name, a value or a title that begins with f,
+    // n or t makes an escape of its first letter ("\f" of "freitag" is a tab),
+    // and a doubled one, replaced first, does too. Every month and weekday
+    // name and the variable V are the word, so the rule is held here and not
+    // only where a random seed happens to draw such a name.
+    struct Escape {
+        const char* text;
+        const char* title;
+        const char* word;
+        const char* line;  // what the literal passes make of it
+    };
+    const Escape escapes[] = {
+        {"<\\%w%>", "T", "freitag", "<\treitag>"},
+        {"<\\%w%>", "T", "nacht", "<\r\nacht>"},
+        {"<\\%w%>", "T", "tag", "<\tag>"},
+        {"<\\%ml%>", "T", "freitag", "<\treitag>"},
+        {"<\\%ml%>", "T", "nacht", "<\r\nacht>"},
+        {"<\\%ml%>", "T", "tag", "<\tag>"},
+        {"<\\%V%>", "T", "freitag", "<\treitag>"},
+        {"<\\%V%>", "T", "nacht", "<\r\nacht>"},
+        {"<\\%V%>", "T", "tag", "<\tag>"},
+        {"<\\%t%>", "freitag", "x", "<\treitag>"},
+        {"<\\\\%w%>", "T", "freitag", "<\treitag>"},
+        // The title comes in after the names: its backslash meets them there.
+        {"%t%%w%>", "<\\", "freitag", "<\treitag>"},
+        {"%t%%ml%>", "<\\", "nacht", "<\r\nacht>"},
+        {"%t%%w%>", "<\\", "tag", "<\tag>"},
+    };
+    for (const Escape& e : escapes) {
+        SCOPED_TRACE(::testing::Message() << e.text << " title " << e.title << " word " << e.word);
+        std::memset(&tables, 0, sizeof tables);
+        for (int m = 0; m < 12; ++m) Set(tables.monthNames[m], e.word);
+        for (int w = 0; w < 7; ++w) Set(tables.weekdayNames[w], e.word);
+        Set(tables.variables[0].name, "V");
+        Set(tables.variables[0].value, e.word);
+        tables.variableCount = 1;
+        run.currentDate = {2026, 1, 2};
+        PrepareTemplate(&prepared, e.text, &tables, e.title);
+        EXPECT_EQ(Literal(e.text, e.title), e.line);
+        EXPECT_EQ(Fast(), e.line);
+    }
 }
 
 }  // namespace
