@@ -69,7 +69,7 @@ void LiteralLine(benchmark::State& state) {
     for (auto _ : state) {
         char line[kTextSize];
         CopyBounded(line, kTemplate, sizeof line);
-        SubstitutePlaceholders(line, sizeof line, &run, &tables, "Good Friday");
+        SubstitutePlaceholders(line, sizeof line, &run, &tables, "Good Friday", 0);
         benchmark::DoNotOptimize(line);
     }
 }
@@ -77,7 +77,7 @@ BENCHMARK(LiteralLine)->Arg(2)->Arg(99);
 
 void PreparedLine(benchmark::State& state) {
     FillTables(static_cast<std::int32_t>(state.range(0)));
-    PrepareTemplate(&prepared, kTemplate, &tables, "Good Friday");
+    PrepareTemplate(&prepared, kTemplate, &tables, "Good Friday", 0);
     LineValues values{};
     FindLineValues(&run.currentDate, &values);
     for (auto _ : state) {
@@ -91,7 +91,7 @@ BENCHMARK(PreparedLine)->Arg(2)->Arg(99);
 void PrepareOnce(benchmark::State& state) {
     FillTables(static_cast<std::int32_t>(state.range(0)));
     for (auto _ : state) {
-        PrepareTemplate(&prepared, kTemplate, &tables, "Good Friday");
+        PrepareTemplate(&prepared, kTemplate, &tables, "Good Friday", 0);
         benchmark::DoNotOptimize(prepared.planned);
     }
 }

@@ -42,13 +42,12 @@ inline constexpr BuiltinStep kBuiltinSteps[] = {
 // place. The text never grows beyond 259 characters nor beyond size - 1.
 // "%yn%" is the years since firstYear; with firstYear 0 it stays as written.
 void SubstitutePlaceholders(char* text, std::uint32_t size, const RunContext* run,
-                            const TextTables* tables, const char* title,
-                            std::int32_t firstYear = 0);
+                            const TextTables* tables, const char* title, std::int32_t firstYear);
 // The two stages of SubstitutePlaceholders: the user variables in their
 // passes, then the built-in steps.
 void SubstituteVariables(char* text, std::uint32_t size, const TextTables* tables);
 void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
-                        const TextTables* tables, const char* title, std::int32_t firstYear = 0);
+                        const TextTables* tables, const char* title, std::int32_t firstYear);
 // The value of "%yn%": the year less the first year, exact for every year of
 // a data file and modular, never undefined, for any other number.
 [[nodiscard]] inline std::int32_t YearsSince(std::uint16_t year, std::int32_t firstYear) {

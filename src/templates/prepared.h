@@ -83,10 +83,10 @@ struct PreparedTemplate {
 // templates are used.
 void PrepareTemplates(PreparedTemplate* prepared, const char* const* texts,
                       const char* const* titles, std::int32_t count, const TextTables* tables,
-                      const std::int32_t* firstYears = nullptr);
+                      const std::int32_t* firstYears);
 // The same for one template.
 void PrepareTemplate(PreparedTemplate* prepared, const char* text, const TextTables* tables,
-                     const char* title, std::int32_t firstYear = 0);
+                     const char* title, std::int32_t firstYear);
 
 // For a template whose lines fall in one month, and on one day of it
 // (day 1..31) or one weekday (0..6), whichever is given (day 0, weekday 7:

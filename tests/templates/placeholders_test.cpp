@@ -47,7 +47,7 @@ protected:
     static std::string Fill(const char* text, const char* title = "") {
         char line[kLine];
         Set(line, text);
-        SubstitutePlaceholders(line, kLine, &run, &tables, title);
+        SubstitutePlaceholders(line, kLine, &run, &tables, title, 0);
         return line;
     }
 };
@@ -240,19 +240,19 @@ TEST_F(Substitute, YearsSinceTheFirstYearComeRightAfterTheYear) {
 
 TEST_F(Substitute, MissingArgumentsLeaveTheTextAlone) {
     char line[kLine] = "%dl% %t%";
-    SubstitutePlaceholders(line, kLine, nullptr, &tables, "t");
-    SubstitutePlaceholders(line, kLine, &run, nullptr, "t");
-    SubstitutePlaceholders(line, kLine, &run, &tables, nullptr);
+    SubstitutePlaceholders(line, kLine, nullptr, &tables, "t", 0);
+    SubstitutePlaceholders(line, kLine, &run, nullptr, "t", 0);
+    SubstitutePlaceholders(line, kLine, &run, &tables, nullptr, 0);
     EXPECT_STREQ(line, "%dl% %t%");
-    SubstitutePlaceholders(nullptr, kLine, &run, &tables, "t");
+    SubstitutePlaceholders(nullptr, kLine, &run, &tables, "t", 0);
 }
 
 TEST_F(Substitute, SmallerBufferCutsTheResult) {
     char line[8] = "%ml%";
-    SubstitutePlaceholders(line, sizeof line, &run, &tables, "");
+    SubstitutePlaceholders(line, sizeof line, &run, &tables, "", 0);
     EXPECT_STREQ(line, "January");
     char shorter[6] = "%ml%";
-    SubstitutePlaceholders(shorter, sizeof shorter, &run, &tables, "");
+    SubstitutePlaceholders(shorter, sizeof shorter, &run, &tables, "", 0);
     EXPECT_STREQ(shorter, "Janua");
 }
 

@@ -78,7 +78,7 @@ void ExpectSparseVariablesLikeLiteral(const std::string& text) {
     char literal[kLine];
     Set(literal, text);
     SubstituteVariables(literal, kLine, &tables);
-    PrepareTemplate(&prepared, text.c_str(), &tables, "");
+    PrepareTemplate(&prepared, text.c_str(), &tables, "", 0);
     ASSERT_STREQ(prepared.filled, literal);
 }
 
@@ -117,7 +117,7 @@ void RandomDay(Random* random) {
 std::string Literal(const std::string& text, const char* title) {
     char line[kLine];
     Set(line, text);
-    SubstitutePlaceholders(line, kLine, &run, &tables, title);
+    SubstitutePlaceholders(line, kLine, &run, &tables, title, 0);
     return line;
 }
 
@@ -184,7 +184,7 @@ TEST(PreparedTemplate, FillsEveryLineLikeTheLiteralPasses) {
         RandomTables(&random, round % 2 == 0);
         const std::string text = random.Text(14, round % 4 == 0 ? 230 : 25);
         const std::string title = random.OneIn(3) ? "" : random.Name();
-        PrepareTemplate(&prepared, text.c_str(), &tables, title.c_str());
+        PrepareTemplate(&prepared, text.c_str(), &tables, title.c_str(), 0);
         planned += prepared.planned ? 1 : 0;
         for (int day = 0; day < 4; ++day) {
             RandomDay(&random);
@@ -205,7 +205,7 @@ TEST(PreparedTemplate, FixedDatePartsFillLikeTheLiteralPasses) {
         RandomTables(&random, round % 2 == 0);
         const std::string text = random.Text(14, round % 5 == 0 ? 200 : 25);
         const std::string title = random.OneIn(3) ? "" : random.Name();
-        PrepareTemplate(&prepared, text.c_str(), &tables, title.c_str());
+        PrepareTemplate(&prepared, text.c_str(), &tables, title.c_str(), 0);
         const bool byDay = random.OneIn(2);
         const auto month = static_cast<std::uint8_t>(1 + random.Below(12));
         const auto day = static_cast<std::uint8_t>(byDay ? 1 + random.Below(31) : 0);
@@ -276,14 +276,14 @@ TEST(PreparedTemplate, LinesAroundTheLimit) {
     Set(tables.monthNames[0], "Januaryyyy");
     Set(tables.monthNames[1], "Feb");
     const std::string text = "%ml%" + std::string(242, 'x') + "%ml%";
-    PrepareTemplate(&prepared, text.c_str(), &tables, "");
+    PrepareTemplate(&prepared, text.c_str(), &tables, "", 0);
     for (int month = 1; month <= 2; ++month) {
         run.currentDate = {2005, static_cast<std::uint8_t>(month), 5};
         EXPECT_EQ(Fast(), Literal(text, ""));
     }
     for (std::int32_t pad = 240; pad <= 259; ++pad) {
         const std::string counted = std::string(static_cast<std::size_t>(pad), 'y') + "%ct%%w%\\n";
-        PrepareTemplate(&prepared, counted.c_str(), &tables, "T");
+        PrepareTemplate(&prepared, counted.c_str(), &tables, "T", 0);
         for (std::int32_t count : {1, 9, 10, 99999, 100000, 2147483647}) {
             SCOPED_TRACE(::testing::Message() << pad << " " << count);
             run.totalLineCount = count;
@@ -338,7 +338,7 @@ TEST(PreparedTemplate, PlansWhatItCanAndFallsBackWhereItMust) {
         Set(tables.variables[0].name, "Day");
         Set(tables.variables[0].value, "%dl%");
         tables.variableCount = 1;
-        PrepareTemplate(&prepared, c.text.c_str(), &tables, c.title);
+        PrepareTemplate(&prepared, c.text.c_str(), &tables, c.title, 0);
         EXPECT_EQ(prepared.planned, c.planned);
         EXPECT_EQ(prepared.alwaysFits, c.alwaysFits);
         // Only a template that always fits takes fixed date parts.
@@ -391,7 +391,7 @@ TEST(PreparedTemplate, PlansWhatItCanAndFallsBackWhereItMust) {
         Set(tables.variables[0].value, e.word);
         tables.variableCount = 1;
         run.currentDate = {2026, 1, 2};
-        PrepareTemplate(&prepared, e.text, &tables, e.title);
+        PrepareTemplate(&prepared, e.text, &tables, e.title, 0);
         EXPECT_EQ(Literal(e.text, e.title), e.line);
         EXPECT_EQ(Fast(), e.line);
     }
