@@ -160,11 +160,20 @@ void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate*
 }
 
 [[gnu::noinline, gnu::cold]] void ReportOwnFailure(const RunContext* run, DateOutcome outcome,
-                                                   char kind) {
-    if (outcome == DateOutcome::kWrongKind)
-        ReportWrongAnniversaryType(run, kind);
-    else
-        ReportDateCalculationFailed(run);
+                                                   const AnniversaryEntry* entry) {
+    // Report text lost before this year would have stopped the run at the end
+    // of the year it was written in; the buffer may not have noticed yet.
+    if (ReportTextLostByNow(run)) {
+        ReportCannotWriteFile(run, run->outputPath);
+        return;
+    }
+    if (outcome == DateOutcome::kWrongKind) {
+        ReportWrongAnniversaryType(run, entry->kind);
+        return;
+    }
+    TraceVerbose(run, "Date for %s in %ld cannot be computed", entry->name,
+                 static_cast<long>(run->startYear));
+    ReportDateCalculationFailed(run);
 }
 
 }  // namespace
@@ -197,7 +206,7 @@ void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate*
         std::int32_t moved = 0;
         const DateOutcome outcome = EntryDateOf(&own, &entry, &entries->dates[slot], &moved);
         if (outcome == DateOutcome::kFailed || outcome == DateOutcome::kWrongKind) {
-            ReportOwnFailure(run, outcome, entry.kind);
+            ReportOwnFailure(run, outcome, &entry);
             return false;
         }
         if (run->verbose || outcome == DateOutcome::kNoLine)

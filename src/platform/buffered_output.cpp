@@ -129,4 +129,11 @@ bool ReleaseOutputBuffer(OutputHandle handle) {
     return ok;
 }
 
+void DropOutputBuffer(OutputHandle handle) {
+    Buffer* buffer = FindBuffer(handle);
+    if (buffer == nullptr) return;
+    buffer->used = 0;
+    buffer->handle = kInvalidHandle;
+}
+
 }  // namespace tamlo::platform

@@ -8,7 +8,7 @@
 namespace tamlo::platform {
 
 // Hands every byte to the system; false when it refuses some. Provided by
-// platform_posix.cpp and platform_windows.cpp.
+// report_file_posix.cpp and platform_windows.cpp.
 [[nodiscard]] bool WriteAllToSystem(OutputHandle handle, const char* bytes, std::uint32_t count);
 
 // A buffer for a handle just opened; false when every buffer is taken.
@@ -20,5 +20,7 @@ namespace tamlo::platform {
 [[nodiscard]] bool FlushOutputBuffer(OutputHandle handle);
 // Flushes the handle's buffer and gives it back, before the handle closes.
 [[nodiscard]] bool ReleaseOutputBuffer(OutputHandle handle);
+// Gives the handle's buffer back with its bytes unwritten, for a file that is dropped.
+void DropOutputBuffer(OutputHandle handle);
 
 }  // namespace tamlo::platform

@@ -17,8 +17,16 @@ inline constexpr std::uint32_t kPathCapacity = 260;
 // The handle of standard output; kInvalidHandle when the process has none.
 [[nodiscard]] OutputHandle GetStdHandle();
 
-// Creates the file anew for writing (an existing file is emptied); others may
-// read it while it is open. kInvalidHandle when it cannot be created.
+// Opens an output file for writing. A regular file, or a name not yet taken,
+// is replaced whole or not at all: the text goes into a new file beside it
+// (a symbolic link is followed first, so the link stays), which CloseHandle
+// puts in its place; until then the old file stays as it was, and when the
+// process ends otherwise the new file goes (on Linux it has no name until
+// then; elsewhere it is a hidden ".<name>.tamlo-XXXXXX"). The new file takes
+// over the old one's permission bits, and owner and group where the process
+// may set them. Anything else (a device, a FIFO) is written in place.
+// kInvalidHandle when the file could not be written: a folder, a file that
+// may not be written, a folder that is missing or where no file may be made.
 [[nodiscard]] OutputHandle CreateFileA(const char* path);
 
 // Writes the bytes in order. Writes are buffered per handle, so a run makes
@@ -56,9 +64,15 @@ void EndOutput(OutputCursor* cursor);
 // failed. Standard output is flushed by RunProgram before the process ends.
 bool FlushOutput(OutputHandle handle);
 
-// Flushes and closes a handle that CreateFileA gave. False when the last
-// writes or the close failed.
+// Flushes and closes a handle that CreateFileA gave, and puts a new file in
+// the place of the old one. False when the last writes, the close or the
+// replacement failed; the old file then stays as it was.
 bool CloseHandle(OutputHandle handle);
+
+// Closes a handle that CreateFileA gave without putting its file in place:
+// the old file stays as it was and the new one goes, with the space reserved
+// for it. Output written in place is flushed and kept, as CloseHandle does.
+bool AbandonFile(OutputHandle handle);
 
 // --- Paths and file search ---------------------------------------------------
 

@@ -5,8 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -81,109 +79,10 @@ constexpr std::size_t VersionBlockSize() {
     return size;
 }
 
-// Output files are given their disk space ahead of the writes, in growing
-// steps: writing into space already allocated costs the file system far less
-// than allocating it page by page. The space beyond the written end goes
-// back when the file closes; a file system that cannot do it just writes.
-struct Reservation {
-    int fd;        // -1: free
-    bool growing;  // false once the file system refused a step
-    off_t written;
-    off_t reserved;
-};
-
-std::array<Reservation, 4> reservations = [] {
-    std::array<Reservation, 4> all{};
-    for (Reservation& reservation : all) reservation.fd = -1;
-    return all;
-}();
-
-Reservation* FindReservation(int fd) {
-    for (Reservation& reservation : reservations)
-        if (reservation.fd == fd && fd >= 0) return &reservation;
-    return nullptr;
-}
-
-void StartReservation(int fd) {
-#if defined(__linux__)
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return;
-    for (Reservation& reservation : reservations) {
-        if (reservation.fd == -1) {
-            reservation = Reservation{fd, true, 0, 0};
-            return;
-        }
-    }
-#else
-    (void)fd;
-#endif
-}
-
-void ReserveAhead(Reservation* reservation, std::size_t count) {
-#if defined(__linux__)
-    constexpr off_t kFirstStep = off_t{1} << 20;
-    constexpr off_t kLargestStep = off_t{16} << 20;
-    const off_t end = reservation->written + static_cast<off_t>(count);
-    if (!reservation->growing || end <= reservation->reserved) return;
-    off_t step = reservation->reserved < kFirstStep ? kFirstStep : reservation->reserved;
-    if (step > kLargestStep) step = kLargestStep;
-    if (end - reservation->reserved > step) step = end - reservation->reserved;
-    if (::fallocate(reservation->fd, FALLOC_FL_KEEP_SIZE, reservation->reserved, step) != 0) {
-        reservation->growing = false;  // plain writes from now on
-        return;
-    }
-    reservation->reserved += step;
-#else
-    (void)reservation;
-    (void)count;
-#endif
-}
-
-// Gives back the space beyond what was written.
-void EndReservation(int fd) {
-    Reservation* reservation = FindReservation(fd);
-    if (reservation == nullptr) return;
-    if (reservation->reserved > reservation->written) {
-        // A refusal only leaves the reserved space behind the end; every byte is there.
-        [[maybe_unused]] const int refused = ::ftruncate(fd, reservation->written);
-    }
-    reservation->fd = -1;
-}
-
 }  // namespace
 
 OutputHandle GetStdHandle() {
     return ::fcntl(STDOUT_FILENO, F_GETFD) == -1 ? kInvalidHandle : STDOUT_FILENO;
-}
-
-OutputHandle CreateFileA(const char* path) {
-    if (path == nullptr || path[0] == '\0') return kInvalidHandle;
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return kInvalidHandle;
-    if (!TakeOutputBuffer(fd)) {
-        ::close(fd);
-        return kInvalidHandle;
-    }
-    StartReservation(fd);
-    return fd;
-}
-
-bool WriteAllToSystem(OutputHandle handle, const char* bytes, std::uint32_t count) {
-    if (handle < 0) return false;
-    Reservation* reservation = FindReservation(static_cast<int>(handle));
-    if (reservation != nullptr) ReserveAhead(reservation, count);
-    std::size_t rest = count;
-    while (rest > 0) {
-        const ssize_t written = ::write(static_cast<int>(handle), bytes, rest);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes += written;
-        rest -= static_cast<std::size_t>(written);
-        if (reservation != nullptr) reservation->written += written;
-    }
-    return true;
 }
 
 bool WriteFile(OutputHandle handle, const char* bytes, std::uint32_t count) {
@@ -192,13 +91,6 @@ bool WriteFile(OutputHandle handle, const char* bytes, std::uint32_t count) {
 
 bool FlushOutput(OutputHandle handle) {
     return FlushOutputBuffer(handle);
-}
-
-bool CloseHandle(OutputHandle handle) {
-    if (handle == kInvalidHandle || handle < 0) return false;
-    const bool flushed = ReleaseOutputBuffer(handle);
-    EndReservation(static_cast<int>(handle));
-    return ::close(static_cast<int>(handle)) == 0 && flushed;
 }
 
 std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t capacity) {

@@ -7,6 +7,7 @@
 #include <shlwapi.h>
 #include <winver.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
@@ -41,6 +42,99 @@ HANDLE OpenForQuery(const char* path) {
                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
+// A report being written beside the one it replaces, in a hidden file
+// ".<name>.tamlo-XXXXXX" of the same folder, until CloseHandle puts it in place.
+struct Replacement {
+    HANDLE handle;  // nullptr: free
+    bool existed;   // the report was there: ReplaceFile keeps its attributes
+    char target[MAX_PATH];
+    char hidden[MAX_PATH];
+};
+
+Replacement replacements[4] = {};
+
+Replacement* FindReplacement(HANDLE handle) {
+    for (Replacement& replacement : replacements)
+        if (replacement.handle == handle) return &replacement;
+    return nullptr;
+}
+
+const char* LastSeparator(const char* path) {
+    const char* back = std::strrchr(path, '\\');
+    const char* forward = std::strrchr(path, '/');
+    return back == nullptr || (forward != nullptr && forward > back) ? forward : back;
+}
+
+// The hidden file's path beside target: six letters that differ from run to
+// run, and the report's name cut so that the whole fits.
+bool MakeHiddenPath(const char* target, char* hidden) {
+    static unsigned long counter = 0;
+    unsigned long mix = static_cast<unsigned long>(::GetTickCount()) ^
+                        (static_cast<unsigned long>(::GetCurrentProcessId()) << 16) ^
+                        (++counter * 2654435761u);
+    char letters[7];
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int i = 0; i < 6; ++i) {
+        letters[i] = kLetters[mix % 36];
+        mix = mix / 36 + counter * 7919u;
+    }
+    letters[6] = '\0';
+    const char* slash = LastSeparator(target);
+    const int folder = static_cast<int>(slash - target) + 1;
+    const int room = MAX_PATH - 1 - folder - 14;  // "." before, ".tamlo-XXXXXX" after
+    if (room < 1) return false;
+    // By hand: wsprintf knows no "%.*s".
+    const int name = std::min(::lstrlenA(slash + 1), room);
+    char* out = hidden;
+    std::memcpy(out, target, static_cast<std::size_t>(folder));
+    out += folder;
+    *out++ = '.';
+    std::memcpy(out, slash + 1, static_cast<std::size_t>(name));
+    out += name;
+    std::memcpy(out, ".tamlo-", 7);
+    std::memcpy(out + 7, letters, 7);
+    return true;
+}
+
+OutputHandle OpenReplacement(const char* path) {
+    Replacement* file = FindReplacement(nullptr);
+    if (file == nullptr || ::lstrlenA(path) >= MAX_PATH) return kInvalidHandle;
+    const DWORD attributes = ::GetFileAttributesA(path);
+    file->existed = attributes != INVALID_FILE_ATTRIBUTES;
+    if (file->existed && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return kInvalidHandle;
+    ::lstrcpynA(file->target, path, MAX_PATH);
+    if (file->existed) {
+        // A report that may not be written is refused, as opening it would be.
+        const HANDLE probe = ::CreateFileA(path, GENERIC_WRITE,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (probe == INVALID_HANDLE_VALUE) return kInvalidHandle;
+        // A link is followed: the file it leads to is replaced and the link stays.
+        char resolved[MAX_PATH + 8];
+        const DWORD length = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0
+                                 ? ::GetFinalPathNameByHandleA(probe, resolved, MAX_PATH + 7, 0)
+                                 : 0;
+        ::CloseHandle(probe);
+        const char* plain = std::strncmp(resolved, "\\\\?\\", 4) == 0 ? resolved + 4 : resolved;
+        if (length > 0 && length < MAX_PATH + 7 && std::strncmp(plain, "UNC\\", 4) != 0)
+            ::lstrcpynA(file->target, plain, MAX_PATH);
+    }
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
+        if (!MakeHiddenPath(file->target, file->hidden)) return kInvalidHandle;
+        handle = ::CreateFileA(file->hidden, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_ARCHIVE, nullptr);
+        if (handle == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) break;
+    }
+    if (handle == INVALID_HANDLE_VALUE) return kInvalidHandle;
+    file->handle = handle;
+    if (!TakeOutputBuffer(FromSystem(handle))) {
+        (void)AbandonFile(FromSystem(handle));
+        return kInvalidHandle;
+    }
+    return FromSystem(handle);
+}
+
 }  // namespace
 
 OutputHandle GetStdHandle() {
@@ -49,6 +143,10 @@ OutputHandle GetStdHandle() {
 
 OutputHandle CreateFileA(const char* path) {
     if (path == nullptr || path[0] == '\0') return kInvalidHandle;
+    // A device (\\.\NUL, CONOUT$) is written in place; so is a name the
+    // replacement cannot be made for.
+    const bool device = std::strncmp(path, "\\\\.\\", 4) == 0 || LastSeparator(path) == nullptr;
+    if (!device) return OpenReplacement(path);
     const HANDLE handle = ::CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                         CREATE_ALWAYS, FILE_ATTRIBUTE_ARCHIVE, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return kInvalidHandle;
@@ -81,7 +179,31 @@ bool FlushOutput(OutputHandle handle) {
 bool CloseHandle(OutputHandle handle) {
     if (handle == kInvalidHandle) return false;
     const bool flushed = ReleaseOutputBuffer(handle);
-    return ::CloseHandle(ToSystem(handle)) != FALSE && flushed;
+    Replacement* file = FindReplacement(ToSystem(handle));
+    bool ok = ::CloseHandle(ToSystem(handle)) != FALSE && flushed;
+    if (file == nullptr) return ok;
+    // The one step that changes what the report's name shows: the old report
+    // or the new one, whole. ReplaceFile keeps the old one's attributes and
+    // security; a name not taken (or taken no more) gets the file moved to it.
+    if (ok) {
+        ok = (file->existed && ::ReplaceFileA(file->target, file->hidden, nullptr,
+                                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) ||
+             ::MoveFileExA(file->hidden, file->target, MOVEFILE_REPLACE_EXISTING) != FALSE;
+    }
+    if (!ok) ::DeleteFileA(file->hidden);
+    file->handle = nullptr;
+    return ok;
+}
+
+bool AbandonFile(OutputHandle handle) {
+    if (handle == kInvalidHandle) return false;
+    Replacement* file = FindReplacement(ToSystem(handle));
+    if (file == nullptr) return CloseHandle(handle);
+    DropOutputBuffer(handle);
+    ::CloseHandle(ToSystem(handle));
+    ::DeleteFileA(file->hidden);
+    file->handle = nullptr;
+    return true;
 }
 
 std::uint32_t GetModuleFileNameA(char* buffer, std::uint32_t capacity) {

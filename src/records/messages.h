@@ -25,9 +25,15 @@ void WriteReportBytes(const RunContext* run, const char* text, std::uint32_t len
 // output when the report goes there, failed or fell short (now or at an
 // earlier flush). Text dropped for want of any standard output is not lost.
 [[nodiscard]] bool ReportTextLost(const RunContext* run);
-// Closes the report file if one is open; safe to call when none is. False
-// when its last writes or its close failed.
+// The same once every report text written so far went to the system: a
+// flush first, so a loss still waiting in the buffer shows too.
+[[nodiscard]] bool ReportTextLostByNow(const RunContext* run);
+// Closes the report file if one is open, and the new report takes the place
+// of the old one; safe to call when none is. False when its last writes, its
+// close or the replacement failed (the old report then stays).
 bool CloseReportOutput(RunContext* run);
+// Closes the report file of a failed run: the old report stays as it was.
+void AbandonReportOutput(RunContext* run);
 void ReportError(const RunContext* run, const char* message);    // empty line, "ERROR: %s"
 void ReportVerbose(const RunContext* run, const char* message);  // "VERBOSE: %s"
 // Formats a trace and writes it, only when run->verbose is set.

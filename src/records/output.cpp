@@ -65,11 +65,23 @@ bool ReportTextLost(const RunContext* run) {
     return output != platform::kInvalidHandle && platform::OutputFailed(output);
 }
 
+bool ReportTextLostByNow(const RunContext* run) {
+    if (run == nullptr) return false;
+    const platform::OutputHandle output = ReportHandle(run);
+    return output != platform::kInvalidHandle && !platform::FlushOutput(output);
+}
+
 bool CloseReportOutput(RunContext* run) {
     if (run == nullptr || run->reportOutput == platform::kInvalidHandle) return true;
     const bool closed = platform::CloseHandle(run->reportOutput);
     run->reportOutput = platform::kInvalidHandle;
     return closed;
+}
+
+void AbandonReportOutput(RunContext* run) {
+    if (run == nullptr || run->reportOutput == platform::kInvalidHandle) return;
+    (void)platform::AbandonFile(run->reportOutput);
+    run->reportOutput = platform::kInvalidHandle;
 }
 
 void ReportError(const RunContext* run, const char* message) {

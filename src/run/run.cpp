@@ -46,7 +46,8 @@ int RunStages(int argc, char** argv, WalkMode mode, WalkPlan* plan, RunContext* 
     if (mode == WalkMode::kPlanned) PrepareWalk(plan, tables, entries);
     WriteFrame(TemplateKind::kH1, mode, plan, run, tables, entries);
     while (run->yearCount > 0) {
-        if (!ComputeEntryDates(run, tables, entries)) return 4;
+        // A report lost in an earlier year stopped the run at that year's end.
+        if (!ComputeEntryDates(run, tables, entries)) return ReportTextLost(run) ? 5 : 4;
         if (!WalkOneYear(mode, plan, run, tables, entries)) return 5;
         // A lost report stops the run at the end of the year it was noticed in.
         if (ReportTextLost(run)) {
@@ -78,8 +79,10 @@ int RunProgramWith(int argc, char** argv, WalkMode mode) {
     int status = RunStages(argc, argv, mode, &walkPlan, &runContext, &textTables, &entryTable);
     const bool reportOnConsole = runContext.reportOutput == platform::kInvalidHandle;
     // Writes are buffered: the last of them may fail only now, at the close or
-    // the flush, and a handle's buffer remembers every failure before.
-    const bool closed = CloseReportOutput(&runContext);
+    // the flush, and a handle's buffer remembers every failure before. Only a
+    // run that succeeded replaces the old report.
+    const bool closed = status == 0 ? CloseReportOutput(&runContext) : true;
+    AbandonReportOutput(&runContext);
     const bool console = runContext.consoleOutput != platform::kInvalidHandle;
     const bool lost =
         reportOnConsole ? console && !platform::FlushOutput(runContext.consoleOutput) : !closed;

@@ -156,13 +156,14 @@ TEST_F(CommandLine, SettingsTraceComesFirstAndInOrder) {
     EXPECT_EQ(ReadBytes(folder_.File("report.txt")), "New Year 1999\r\nNew Year 2000\r\n");
 }
 
-TEST_F(CommandLine, OutputFileIsEmptiedEvenWhenALaterCheckFails) {
+// The output is opened before the year range is checked, but only a run that
+// succeeds replaces the old report.
+TEST_F(CommandLine, OutputFileKeepsItsOldReportWhenALaterCheckFails) {
     WriteBytes(folder_.File("data.ini"), kOneEntry);
     WriteBytes(folder_.File("report.txt"), "old contents");
     const ProcessResult result = Run({"/fdata.ini", "/oreport.txt", "/s65535", "/c2"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(fs::exists(folder_.File("report.txt")));
-    EXPECT_EQ(ReadBytes(folder_.File("report.txt")), "");
+    EXPECT_EQ(ReadBytes(folder_.File("report.txt")), "old contents");
 }
 
 TEST_F(CommandLine, OutputThatCannotBeCreated) {

@@ -567,7 +567,11 @@ def case_files(case, top):
         files["data.from"] = (case.data_from + "\n").encode(BYTES)
         with open(os.path.join(top, case.data_from), "rb") as shipped:
             data = shipped.read()
-    status, files["console.expected"], files["report.expected"] = run(data, case.args)
+    status, files["console.expected"], report = run(data, case.args)
+    # A run that fails leaves the old report as it was: run_case.cmake checks
+    # that, so only a run that succeeds has a report of its own.
+    if status == 0:
+        files["report.expected"] = report
     files["status.expected"] = b"%d\n" % status
     return files
 

@@ -14,8 +14,14 @@
 #   args.txt          one argument a line (optional)
 #   status.expected   the exit status
 #   console.expected  standard output, byte for byte; @WORK@ stands for the work folder
-#   report.expected   (optional) the bytes of report.txt in the work folder
+#   report.expected   (optional) the bytes of report.txt in the work folder after a
+#                     run that succeeds (status 0)
 #   files/            (optional) more files copied into the work folder
+#
+# Every case starts with an old report.txt in the work folder (files/ may give
+# its own): a run that fails must leave it byte for byte, and no run may leave
+# a file of its own behind (the hidden ".report.txt.tamlo-XXXXXX" of a
+# replacement).
 #   generated_by      (optional) the table of generate_cases.py that wrote the case
 cmake_minimum_required(VERSION 3.25)
 
@@ -30,9 +36,13 @@ elseif(EXISTS "${CASE_DIR}/data.from")
   file(STRINGS "${CASE_DIR}/data.from" shipped LIMIT_COUNT 1)
   configure_file("${SOURCE_DIR}/${shipped}" "${WORK_DIR}/data.ini" COPYONLY)
 endif()
+file(WRITE "${WORK_DIR}/report.txt" "the old report, which a failed run leaves as it is\n")
 if(IS_DIRECTORY "${CASE_DIR}/files")
   file(COPY "${CASE_DIR}/files/" DESTINATION "${WORK_DIR}")
 endif()
+
+file(READ "${WORK_DIR}/report.txt" old_report HEX)
+file(GLOB files_before RELATIVE "${WORK_DIR}" "${WORK_DIR}/*" "${WORK_DIR}/.*")
 
 set(arguments "")
 if(EXISTS "${CASE_DIR}/args.txt")
@@ -104,12 +114,27 @@ function(compare_bytes actual expected_file label)
 endfunction()
 
 compare_bytes("${WORK_DIR}/console.txt" "${CASE_DIR}/console.expected" console)
-if(EXISTS "${CASE_DIR}/report.expected")
+if(NOT status STREQUAL "0")
+  # A failed run replaces nothing.
+  if(NOT EXISTS "${WORK_DIR}/report.txt")
+    string(APPEND failures "the old report.txt is gone\n")
+  else()
+    file(READ "${WORK_DIR}/report.txt" report_now HEX)
+    if(NOT report_now STREQUAL old_report)
+      string(APPEND failures "the old report.txt was changed: ${report_now}\n")
+    endif()
+  endif()
+elseif(EXISTS "${CASE_DIR}/report.expected")
   if(EXISTS "${WORK_DIR}/report.txt")
     compare_bytes("${WORK_DIR}/report.txt" "${CASE_DIR}/report.expected" report)
   else()
     string(APPEND failures "report.txt was not written\n")
   endif()
+endif()
+file(GLOB files_after RELATIVE "${WORK_DIR}" "${WORK_DIR}/*" "${WORK_DIR}/.*")
+list(REMOVE_ITEM files_after ${files_before} console.txt)
+if(files_after)
+  string(APPEND failures "files left behind: ${files_after}\n")
 endif()
 
 if(failures)

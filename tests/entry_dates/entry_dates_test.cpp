@@ -156,6 +156,7 @@ TEST_F(EntryDates, StopsAtAnEasternDateBeforeTheRange) {
     EXPECT_FALSE(ComputeEntryDates(&run, &tables, &entries));
     EXPECT_EQ(console.Text(),
               "VERBOSE: Date for New Year: Sat 1 Jan 1583\r\n"
+              "VERBOSE: Date for Early in 1583 cannot be computed\r\n"
               "\r\nERROR: Date calculation failed\r\n");
     EXPECT_TRUE(HasDate(DateOf(0), {1583, 1, 1}));
     EXPECT_TRUE(HasDate(DateOf(2), {1999, 9, 9}));

@@ -56,9 +56,9 @@ TEST(ReportFile, ManyWritesArriveWholeAndTheFileKeepsNoSpareSpace) {
 }
 
 // The file system refuses the report part of the way (a file size limit):
-// what stands in the file is the report's beginning, the run says so and
-// fails, and no reserved space is left behind.
-TEST(ReportFile, AReportTheFileSystemCutsShortFailsAndKeepsItsBeginning) {
+// the run says so and fails, and the old report stays as it was, with no
+// reserved space and no other file left behind.
+TEST(ReportFile, AReportTheFileSystemCutsShortFailsAndKeepsTheOldOne) {
     TempFolder folder;
     testing::WriteBytes(folder.File("data.ini"),
                         "[Anniversaries]\n"
@@ -80,19 +80,21 @@ TEST(ReportFile, AReportTheFileSystemCutsShortFailsAndKeepsItsBeginning) {
 
     constexpr long kLimit = 300000;
     options.fileSizeLimit = kLimit;
+    testing::WriteBytes(folder.File("cut.txt"), "last month's report\r\n");
     const testing::ProcessResult cut =
         testing::RunProgramProcess({"/fdata.ini", "/s1583", "/c5000", "/ocut.txt"}, options);
     EXPECT_EQ(cut.status, 5);
     // The program names the file by the working directory, links resolved.
     const std::string path = (std::filesystem::canonical(folder.path()) / "cut.txt").string();
     EXPECT_EQ(cut.console, "\r\nERROR: Cannot write file: '" + path + "'\r\n");
-    const std::string kept = ReadBytes(path);
-    EXPECT_LE(kept.size(), static_cast<std::size_t>(kLimit));
-    EXPECT_EQ(kept, report.substr(0, kept.size()));
+    EXPECT_EQ(ReadBytes(path), "last month's report\r\n");
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_LE(static_cast<std::int64_t>(info.st_blocks) * 512,
-              static_cast<std::int64_t>(kept.size()) + 65536);
+    EXPECT_LE(static_cast<std::int64_t>(info.st_blocks) * 512, 65536);
+    std::int32_t files = 0;
+    for ([[maybe_unused]] const auto& item : std::filesystem::directory_iterator(folder.path()))
+        ++files;
+    EXPECT_EQ(files, 3);  // data.ini, whole.txt, cut.txt
 }
 
 }  // namespace

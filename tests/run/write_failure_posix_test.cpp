@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 
 #include "platform/platform.h"
@@ -51,9 +52,13 @@ TEST_F(WriteFailure, ALostReportGetsNoMoreText) {
     std::signal(SIGXFSZ, previous);
     EXPECT_TRUE(ReportTextLost(&run));
     WriteReportText(&run, "after");
+    EXPECT_FALSE(platform::FlushOutput(run.reportOutput));
+    // The new file, not yet in place, read through its descriptor.
+    EXPECT_EQ(ReadBytes("/proc/self/fd/" + std::to_string(run.reportOutput)), "before xxx");
     EXPECT_FALSE(platform::CloseHandle(run.reportOutput));
     run.reportOutput = platform::kInvalidHandle;
-    EXPECT_EQ(ReadBytes(path), "before xxx");
+    // A report that could not be written whole never takes the name.
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(WriteFailure, AFullDeviceIsNoticedAtTheFlush) {

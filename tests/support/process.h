@@ -5,6 +5,7 @@
 #pragma once
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +36,9 @@ struct ProcessOptions {
     StandardOutput output = StandardOutput::kFile;
     long fileSizeLimit = 0;           // bytes a file may grow to (RLIMIT_FSIZE); 0: no limit
     std::chrono::seconds timeout{0};  // killed when it runs longer; 0: no limit
+    // Sent killSignal once standard output (kFile) holds this many bytes; 0: never.
+    long signalAtConsoleBytes = 0;
+    int killSignal = SIGKILL;
     int (*run)(int argc, char** argv) = nullptr;  // instead of the binary, in a forked child
 };
 
@@ -97,18 +101,26 @@ inline ProcessResult RunProgramProcess(const std::vector<std::string>& arguments
 
     ProcessResult result;
     int raw = 0;
-    if (options.timeout.count() == 0) {
+    if (options.timeout.count() == 0 && options.signalAtConsoleBytes == 0) {
         ::waitpid(child, &raw, 0);
     } else {
         const auto deadline = std::chrono::steady_clock::now() + options.timeout;
         while (::waitpid(child, &raw, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
+            struct stat console {};
+            if (options.signalAtConsoleBytes > 0 && ::stat(consoleFile.c_str(), &console) == 0 &&
+                console.st_size >= options.signalAtConsoleBytes) {
+                ::kill(child, options.killSignal);
+                ::waitpid(child, &raw, 0);
+                break;
+            }
+            if (options.timeout.count() != 0 && std::chrono::steady_clock::now() > deadline) {
                 ::kill(child, SIGKILL);
                 ::waitpid(child, &raw, 0);
                 result.timedOut = true;
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(options.signalAtConsoleBytes > 0 ? 200 : 5000));
         }
     }
     if (WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
