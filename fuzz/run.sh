@@ -34,6 +34,14 @@ max_len() {
         *) echo 4096 ;;
     esac
 }
+# The data-file targets start from long seeds (fuzz/long_seeds.py) and may
+# grow to their whole length at once, not only by libFuzzer's slow steps.
+len_control() {
+    case $1 in
+        profile_reader_fuzz | run_fuzz) echo 0 ;;
+        *) echo 100 ;;
+    esac
+}
 
 failed=0
 echo "== replaying fuzz/corpus"
@@ -56,6 +64,7 @@ for target in "${targets[@]}"; do
     [ -f "$top/fuzz/$target.dict" ] && dict=(-dict="$top/fuzz/$target.dict")
     "$bin/$target" "$work/$target" "$corpus/$target" "${dict[@]}" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$target")" \
+        -len_control="$(len_control "$target")" \
         -print_final_stats=1 -artifact_prefix="$findings/$target-" \
         >"$findings/$target.log" 2>&1 &
     pids+=($!)

@@ -76,10 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool toFile = (flags & 2) != 0;
     if (toFile) arguments.push_back("/o" + report);
 
+    // The report of the input before, which only a run that succeeds replaces.
+    const std::string before = toFile ? ReadAll(report) : std::string();
     const Outcome fast = RunOnce(arguments, false, toFile, report);
     tamlo::fuzz::Check(fast.status >= 0 && fast.status <= 5, "the exit status is 0..5");
-    if (toFile && fast.status != 1)
-        tamlo::fuzz::Check(::access(report.c_str(), F_OK) == 0, "the output file was created");
+    if (toFile && fast.status == 0)
+        tamlo::fuzz::Check(::access(report.c_str(), F_OK) == 0, "the report was put in place");
+    if (toFile && fast.status != 0)
+        tamlo::fuzz::Check(fast.report == before, "a failed run leaves the old report");
     const Outcome literal = RunOnce(arguments, true, toFile, report);
     if (fast.status != literal.status || fast.console != literal.console ||
         fast.report != literal.report) {
