@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Fault matrix of the report file: each row runs the program over a folder that
-# holds an old report and tells what the report and the folder hold afterwards.
-#   bash fault_matrix.sh path/to/tamlo [work folder]
+# holds an old report (mode 0640) and tells what the report and the folder hold
+# afterwards. Any build will do, an earlier commit's too; the tmpfs row needs
+# root (mount), the others need nothing but bash and python3.
+#   bash tests/run/fault_matrix.sh path/to/tamlo [work folder]
 set -uo pipefail
 tamlo=$(realpath "$1")
-top=${2:-$(mktemp -d /work/tmp-matrix.XXXXXX)}
+top=${2:-$(mktemp -d)}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$top"
-python3 /work/wt-report/bench/generate.py realistic "$top/big.ini"
+python3 "$here/../../bench/generate.py" realistic "$top/big.ini"
 old=$'OLD REPORT\r\nlast month\r\n'
 printf '%s' "$old" > "$top/old.txt"
 good=$'[Anniversaries]\nA=F:1:Jan;%dl%.%mm%.%yl% %t%\\n\n'
