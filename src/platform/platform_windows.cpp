@@ -103,6 +103,8 @@ OutputHandle OpenReplacement(const char* path) {
     file->existed = attributes != INVALID_FILE_ATTRIBUTES;
     if (file->existed && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return kInvalidHandle;
     ::lstrcpynA(file->target, path, MAX_PATH);
+    // A read-only report is refused, as CREATE_ALWAYS refuses it.
+    if (file->existed && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return kInvalidHandle;
     if (file->existed) {
         // A report that may not be written is refused, as opening it would be.
         const HANDLE probe = ::CreateFileA(path, GENERIC_WRITE,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -149,6 +150,8 @@ TEST(ReportReplacement, AFullFileSystemLeavesTheOldReport) {
         GTEST_SKIP() << "no tmpfs can be mounted here; the file size limit stands in";
     WriteBytes(mountPoint + "/data.ini", LongRunData());
     WriteBytes(mountPoint + "/report.txt", kOldReport);
+    struct statvfs before {};
+    ASSERT_EQ(::statvfs(mountPoint.c_str(), &before), 0);
     ProcessOptions options;
     options.directory = mountPoint;
     const ProcessResult result =
@@ -159,6 +162,10 @@ TEST(ReportReplacement, AFullFileSystemLeavesTheOldReport) {
     for (const auto& item : fs::directory_iterator(mountPoint))
         names.insert(item.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{"data.ini", "report.txt"}));
+    // The space the run filled and reserved went with its file.
+    struct statvfs after {};
+    ASSERT_EQ(::statvfs(mountPoint.c_str(), &after), 0);
+    EXPECT_EQ(after.f_bfree, before.f_bfree);
     ASSERT_EQ(::umount2(mountPoint.c_str(), MNT_DETACH), 0);
 }
 
