@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -152,6 +153,33 @@ void TakeOverAttributes(int fd, const struct stat* old) {
     [[maybe_unused]] const int modeRefused = ::fchmod(fd, old->st_mode & 07777);
 }
 
+// A signal that ends the process by default takes the hidden files along:
+// each is removed, then the signal ends the process as it would have.
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM, SIGPIPE, SIGXFSZ};
+
+extern "C" void RemoveHiddenFilesAndEnd(int signal) {
+    for (const Replacement& file : replacements)
+        if (file.fd >= 0 && file.kind == Kind::kNamed)
+            (void)::unlinkat(file.folder, file.hidden, 0);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+void RemoveHiddenFilesOnSignals() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    for (const int signal : kEndingSignals) {
+        struct sigaction current {};
+        // An ignored signal stays ignored (the tests ignore SIGXFSZ, a shell SIGPIPE).
+        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+        struct sigaction cleanup {};
+        cleanup.sa_handler = RemoveHiddenFilesAndEnd;
+        sigemptyset(&cleanup.sa_mask);
+        (void)::sigaction(signal, &cleanup, nullptr);
+    }
+}
+
 // The new file beside the report: unnamed where the system allows it.
 int OpenBeside(Replacement* file) {
 #if defined(O_TMPFILE)
@@ -168,6 +196,7 @@ int OpenBeside(Replacement* file) {
     }
 #endif
     file->kind = Kind::kNamed;
+    RemoveHiddenFilesOnSignals();
     for (int attempt = 0; attempt < 100; ++attempt) {
         MakeHiddenName(file->name, file->hidden);
         const int fd =

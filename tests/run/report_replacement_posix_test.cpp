@@ -20,6 +20,7 @@
 
 #include "platform/platform.h"
 #include "platform/report_file.h"
+#include "run/run.h"
 #include "support/capture.h"
 #include "support/process.h"
 
@@ -135,6 +136,56 @@ TEST(ReportReplacement, ARunKilledAtAnyMomentLeavesTheOldReportAndNoOtherFile) {
             folder.Run({"/fdata.ini", "/oreport.txt", "/s1583", "/c63953", "/v"}, options);
         EXPECT_EQ(result.signal, row.signal);
         folder.ExpectOldReportAlone();
+    }
+}
+
+// Where the system has no unnamed files, the new report is a hidden file in
+// the report's folder: a run that fails or is ended by a signal it may catch
+// removes it; SIGKILL leaves it, under a name that says what it is.
+int RunWithHiddenFiles(int argc, char** argv) {
+    platform::AllowUnnamedFiles(false);
+    return RunProgram(argc, argv);
+}
+
+TEST(ReportReplacement, WithHiddenFilesOnlySigkillLeavesOneBehind) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        int signal;  // sent once the console shows a few traces; 0: none
+        int status;
+    } const kRows[] = {
+        {"success", {"/s2000", "/c3"}, 0, 0},
+        {"a failed run", {"/s65535", "/c2"}, 0, 1},
+        {"SIGTERM", {"/s1583", "/c63953", "/v"}, SIGTERM, -1},
+        {"SIGINT", {"/s1583", "/c63953", "/v"}, SIGINT, -1},
+        {"SIGHUP", {"/s1583", "/c63953", "/v"}, SIGHUP, -1},
+        {"SIGKILL", {"/s1583", "/c63953", "/v"}, SIGKILL, -1},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        ReportFolder folder(LongRunData());
+        ProcessOptions options;
+        options.run = RunWithHiddenFiles;
+        options.signalAtConsoleBytes = row.signal != 0 ? 2000000 : 0;
+        options.killSignal = row.signal;
+        std::vector<std::string> arguments = {"/fdata.ini", "/oreport.txt"};
+        arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
+        const ProcessResult result = folder.Run(arguments, options);
+        EXPECT_EQ(result.status, row.status);
+        EXPECT_EQ(result.signal, row.signal);
+        if (row.status == 0) {
+            EXPECT_NE(ReadBytes(folder.folder.File("report.txt")), kOldReport);
+            EXPECT_EQ(Names(folder.folder), (std::set<std::string>{"data.ini", "report.txt"}));
+            continue;
+        }
+        EXPECT_EQ(ReadBytes(folder.folder.File("report.txt")), kOldReport);
+        std::set<std::string> names = Names(folder.folder);
+        if (row.signal == SIGKILL) {
+            ASSERT_EQ(names.size(), 3u);
+            EXPECT_EQ(names.begin()->substr(0, 18), ".report.txt.tamlo-");
+        } else {
+            EXPECT_EQ(names, (std::set<std::string>{"data.ini", "report.txt"}));
+        }
     }
 }
 
