@@ -37,7 +37,7 @@ fresh e2; printf '[Months and Weekdays]\nJan=\n' > "$top/e2/data.ini"; s=$(run_i
 fresh e3; printf '[Anniversaries]\nA=Q:1;x\\n\n' > "$top/e3/data.ini"; s=$(run_in "$top/e3" /fdata.ini /s2000 /oreport.txt); row "exit 3 (bad entry)" "$s" "$(verdict "$top/e3")"
 fresh e3m; printf '[Anniversaries]\nA=F:1:Jan;x\\n\n[Anniversary Moves]\nA=Sat:+x\n' > "$top/e3m/data.ini"; s=$(run_in "$top/e3m" /fdata.ini /s2000 /oreport.txt); row "exit 3 (typo in moves)" "$s" "$(verdict "$top/e3m")"
 fresh e4; printf '[Anniversaries]\nA=E:300;%%yl%%\\n\n' > "$top/e4/data.ini"; s=$(run_in "$top/e4" /fdata.ini /s65530 /c6 /oreport.txt); row "exit 4 (E:300 in 65535)" "$s" "$(verdict "$top/e4")"
-fresh e5; s=$( (cd "$top/e5" && ulimit -f 2000 && trap '' XFSZ && exec "$tamlo" /fbig.ini /s1583 /c63953 /oreport.txt > out.txt 2>&1); echo $?); row "exit 5 (file size limit 1 MB)" "$s" "$(verdict "$top/e5")"
+fresh e5; s=$( (cd "$top/e5" && ulimit -f 2000 && trap '' XFSZ && exec "$tamlo" /fbig.ini /s1583 /c63953 /oreport.txt > out.txt 2>&1); echo $?); row "exit 5 (file size limit 2 MB)" "$s" "$(verdict "$top/e5")"
 fresh mf; s=$(run_in "$top/mf" /fdata.ini /s2000 /onothere/report.txt); row "exit 1 (missing folder)" "$s" "$(verdict "$top/mf")"
 for ms in 10 40 80; do
   fresh k$ms; (cd "$top/k$ms" && exec "$tamlo" /fbig.ini /s1583 /c63953 /oreport.txt > out.txt) & p=$!
