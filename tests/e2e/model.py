@@ -448,7 +448,13 @@ def own_date(entry, year, trace):
     if not entry.listed(year):
         trace("Outside years for %s: %d - skipped" % (entry.name, year))
         return None
-    unmoved, date = entry.dated(year)
+    try:
+        unmoved, date = entry.dated(year)
+    except Failed as failure:
+        # The program names the entry and the year before the error.
+        if failure.status == 4:
+            trace("Date for %s in %d cannot be computed" % (entry.name, year))
+        raise
     if date is None:
         trace("Date for %s not moved: %s - skipped" % (entry.name, format_date(unmoved)))
         return None

@@ -81,6 +81,11 @@ ROWS = [
     ("moves-after-the-last-day", {
         "entries": [("End", "F: 31 : Dec", COUNTED)], "moves": [("End", "Tue+1")],
         "frames": YEARLY, "years": (65534, 2)}),
+    # The same with traces: the entry and the year whose date fails come
+    # right before the error.
+    ("moves-after-the-last-day-verbose", {
+        "entries": [("Before", "F: 30 : Dec", COUNTED), ("End", "F: 31 : Dec", COUNTED)],
+        "moves": [("End", "Tue+1")], "frames": YEARLY, "verbose": True, "years": (65534, 2)}),
     ("moves-into-the-last-year", {
         "entries": [("End", "F: 31 : Dec", COUNTED)], "moves": [("End", "Mon+1")],
         "frames": YEARLY, "years": (65535, 1)}),
