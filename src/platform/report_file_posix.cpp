@@ -107,11 +107,14 @@ void MakeHiddenName(const char* name, char* hidden) {
 
 // Follows symbolic links from path to the file they end at (which may not
 // exist yet) into target. False when a link cannot be read or the chain is
-// too long, as opening the path would fail.
+// too long, as opening the path would fail. A path through /proc (as
+// /dev/stdout and /dev/fd/1 lead there) names an open file, not a place in a
+// folder: *opened tells so.
 bool ResolveLinks(const char* path, char* target, std::size_t capacity, struct stat* info,
-                  bool* exists) {
+                  bool* exists, bool* opened) {
     if (std::snprintf(target, capacity, "%s", path) >= static_cast<int>(capacity)) return false;
     for (int hop = 0; hop < 40; ++hop) {
+        *opened = *opened || std::strncmp(target, "/proc/", 6) == 0;
         if (::lstat(target, info) != 0) {
             *exists = false;
             return errno == ENOENT;
@@ -281,10 +284,20 @@ OutputHandle CreateFileA(const char* path) {
     char target[PATH_MAX];
     struct stat info {};
     bool exists = false;
-    if (!ResolveLinks(path, target, sizeof target, &info, &exists)) return kInvalidHandle;
-    if (exists && S_ISDIR(info.st_mode)) return kInvalidHandle;
-    if (!exists || S_ISREG(info.st_mode)) return OpenReplacement(target, exists, &info);
-    // A device or a FIFO: written in place, as it has no old content to keep.
+    bool opened = false;
+    struct stat reached {};
+    // What the path reaches decides first: a pipe behind /dev/stdout is no file to replace.
+    const bool special = ::stat(path, &reached) == 0 && !S_ISREG(reached.st_mode);
+    if (special && S_ISDIR(reached.st_mode)) return kInvalidHandle;
+    if (!special) {
+        if (!ResolveLinks(path, target, sizeof target, &info, &exists, &opened))
+            return kInvalidHandle;
+        if (exists && S_ISDIR(info.st_mode)) return kInvalidHandle;
+        if (!opened && (!exists || S_ISREG(info.st_mode)))
+            return OpenReplacement(target, exists, &info);
+    }
+    // A device, a FIFO, an open file named through /proc: written in place,
+    // as today; there is no old content of its own to keep.
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return kInvalidHandle;
     if (!TakeOutputBuffer(fd)) {

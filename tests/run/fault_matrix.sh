@@ -75,6 +75,7 @@ fresh ok; s=$(run_in "$top/ok" /fbig.ini /s1583 /c63953 /oreport.txt); row "full
 s=$(cd "$top" && "$tamlo" /fbig.ini /s2000 /o/dev/null >/dev/null; echo $?); row "/o/dev/null" "$s" ""
 s=$(cd "$top" && "$tamlo" /fbig.ini /s2000 /o/dev/full >/dev/null; echo $?); row "/o/dev/full" "$s" ""
 s=$(cd "$top" && printf '[Anniversaries]\nA=E:300;%%yl%%\\n\nB=F:1:Jan;%%yl%%\\n\n' > e300.ini && "$tamlo" /fe300.ini /s65530 /c6 /o/dev/full >/dev/null; echo $?); row "/o/dev/full, E:300 to 65535" "$s" "(issue: 5)"
+s=$(cd "$top" && "$tamlo" "/f$top/e1/data.ini" /s2000 /c3 /o/dev/stdout | wc -c; echo "${PIPESTATUS[0]}"); row "/o/dev/stdout into a pipe" "$(echo "$s" | tail -1)" "$(echo "$s" | head -1) B read"
 rm -f "$top/fifo"; mkfifo "$top/fifo"; (cat "$top/fifo" > "$top/fifo.out") & r=$!
 s=$(cd "$top" && "$tamlo" "/f$top/e1/data.ini" /s2000 /c3 "/o$top/fifo" >/dev/null; echo $?); wait $r
 row "FIFO with a reader" "$s" "$(wc -c < "$top/fifo.out") B read"

@@ -354,6 +354,51 @@ TEST(ReportReplacement, DevicesAndPipesAreWrittenInPlace) {
                       .status,
                   row.status);
     }
+    // Standard output named through /dev/stdout or /dev/fd/1 is written
+    // where it goes, a file as well as a pipe or a full device.
+    struct Console {
+        const char* output;
+        testing::StandardOutput kind;
+        int status;
+    } const kConsoles[] = {
+        {"/dev/stdout", testing::StandardOutput::kFile, 0},
+        {"/dev/fd/1", testing::StandardOutput::kFile, 0},
+        {"/dev/stdout", testing::StandardOutput::kFull, 5},
+    };
+    for (const Console& row : kConsoles) {
+        SCOPED_TRACE(row.output);
+        ProcessOptions console = options;
+        console.output = row.kind;
+        const ProcessResult result = RunProgramProcess(
+            {"/fdata.ini", std::string("/o") + row.output, "/s2000", "/c50"}, console);
+        EXPECT_EQ(result.status, row.status);
+        if (row.kind == testing::StandardOutput::kFile) {
+            EXPECT_EQ(result.console, report);
+        }
+    }
+    // ... and a pipe.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::close(ends[0]);
+        ::close(ends[1]);
+        if (::chdir(folder.path().c_str()) != 0) ::_exit(126);
+        ::execl(TAMLO_BINARY, TAMLO_BINARY, "/fdata.ini", "/o/dev/stdout", "/s2000", "/c50",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ends[1]);
+    std::string piped;
+    char chunk[65536];
+    for (ssize_t got; (got = ::read(ends[0], chunk, sizeof chunk)) > 0;)
+        piped.append(chunk, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    int raw = 0;
+    ASSERT_EQ(::waitpid(child, &raw, 0), child);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+    EXPECT_EQ(piped, report);
     // A FIFO with a reader gets the whole report, as it is written.
     const std::string fifo = folder.File("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
