@@ -254,6 +254,16 @@ OutputHandle OpenReplacement(const char* target, bool exists, const struct stat*
     file->folder = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 #endif
     if (file->folder < 0) return kInvalidHandle;
+    // In a sticky folder (/tmp) only the owner may rename over another's
+    // report: a replacement that could never be put in place is refused now.
+    struct stat folderInfo {};
+    const uid_t user = ::geteuid();
+    if (exists && user != 0 && ::fstat(file->folder, &folderInfo) == 0 &&
+        (folderInfo.st_mode & S_ISVTX) != 0 && old->st_uid != user && folderInfo.st_uid != user) {
+        ::close(file->folder);
+        file->folder = -1;
+        return kInvalidHandle;
+    }
     std::snprintf(file->name, sizeof file->name, "%s", name);
     const int fd = OpenBeside(file);
     if (fd < 0) {

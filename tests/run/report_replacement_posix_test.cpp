@@ -484,6 +484,11 @@ TEST(ReportReplacement, AnOutputThatCannotBeWrittenIsRefusedAndNothingIsMade) {
     WriteBytes(folder.File("read-only.txt"), kOldReport);
     ::chmod(folder.File("read-only.txt").c_str(), 0444);
     ::chmod(folder.File("locked").c_str(), 0555);
+    // A sticky folder with a report anyone may write, owned by someone else.
+    fs::create_directory(folder.File("sticky"));
+    ::chmod(folder.File("sticky").c_str(), 01777);
+    WriteBytes(folder.File("sticky/theirs.txt"), kOldReport);
+    ::chmod(folder.File("sticky/theirs.txt").c_str(), 0666);
     ::chmod(folder.path().c_str(), 0755);
     const std::string kRows[] = {
         folder.File("folder"),
@@ -493,6 +498,7 @@ TEST(ReportReplacement, AnOutputThatCannotBeWrittenIsRefusedAndNothingIsMade) {
         folder.File(std::string(256, 'x')),
         folder.File("locked/report.txt"),
         folder.File("read-only.txt"),
+        folder.File("sticky/theirs.txt"),
     };
     const std::set<std::string> before = Names(folder);
     for (const std::string& path : kRows) {
@@ -509,6 +515,11 @@ TEST(ReportReplacement, AnOutputThatCannotBeWrittenIsRefusedAndNothingIsMade) {
     }
     EXPECT_EQ(Names(folder), before);
     EXPECT_TRUE(fs::is_empty(folder.File("locked")));
+    EXPECT_EQ(ReadBytes(folder.File("sticky/theirs.txt")), kOldReport);
+    std::int32_t sticky = 0;
+    for ([[maybe_unused]] const auto& item : fs::directory_iterator(folder.File("sticky")))
+        ++sticky;
+    EXPECT_EQ(sticky, 1);
     EXPECT_EQ(ReadBytes(folder.File("read-only.txt")), kOldReport);
 }
 
