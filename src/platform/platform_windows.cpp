@@ -45,13 +45,21 @@ HANDLE OpenForQuery(const char* path) {
 // A report being written beside the one it replaces, in a hidden file
 // ".<name>.tamlo-XXXXXX" of the same folder, until CloseHandle puts it in place.
 struct Replacement {
-    HANDLE handle;  // nullptr: free
-    bool existed;   // the report was there: ReplaceFile keeps its attributes
+    HANDLE handle;       // nullptr: free
+    bool existed;        // the report was there: ReplaceFile keeps its attributes
+    bool deletePending;  // goes with its handle unless CloseHandle keeps it
     char target[MAX_PATH];
     char hidden[MAX_PATH];
 };
 
 Replacement replacements[4] = {};
+
+bool SetDeletePending(HANDLE handle, bool pending) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = pending ? TRUE : FALSE;
+    return ::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition,
+                                        sizeof disposition) != FALSE;
+}
 
 Replacement* FindReplacement(HANDLE handle) {
     for (Replacement& replacement : replacements)
@@ -124,12 +132,15 @@ OutputHandle OpenReplacement(const char* path) {
     HANDLE handle = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
         if (!MakeHiddenPath(file->target, file->hidden)) return kInvalidHandle;
-        handle = ::CreateFileA(file->hidden, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_ARCHIVE, nullptr);
+        handle = ::CreateFileA(file->hidden, GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                               CREATE_NEW, FILE_ATTRIBUTE_ARCHIVE, nullptr);
         if (handle == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) break;
     }
     if (handle == INVALID_HANDLE_VALUE) return kInvalidHandle;
     file->handle = handle;
+    // Marked for deletion while it is written: when the process ends without
+    // CloseHandle (killed, crashed), the system removes it with the handle.
+    file->deletePending = SetDeletePending(handle, true);
     if (!TakeOutputBuffer(FromSystem(handle))) {
         (void)AbandonFile(FromSystem(handle));
         return kInvalidHandle;
@@ -180,8 +191,11 @@ bool FlushOutput(OutputHandle handle) {
 
 bool CloseHandle(OutputHandle handle) {
     if (handle == kInvalidHandle) return false;
-    const bool flushed = ReleaseOutputBuffer(handle);
+    bool flushed = ReleaseOutputBuffer(handle);
     Replacement* file = FindReplacement(ToSystem(handle));
+    // Kept from here on; a file that cannot be kept goes at the close.
+    if (file != nullptr && file->deletePending)
+        flushed = flushed && SetDeletePending(ToSystem(handle), false);
     bool ok = ::CloseHandle(ToSystem(handle)) != FALSE && flushed;
     if (file == nullptr) return ok;
     // The one step that changes what the report's name shows: the old report

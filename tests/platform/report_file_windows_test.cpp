@@ -2,6 +2,7 @@
 // report is a hidden file beside the old one until CloseHandle puts it in
 // place; AbandonFile leaves the old report as it was.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -58,6 +59,22 @@ TEST(ReportFileWindows, TheNewReportStaysHiddenBesideTheOldUntilItIsPutInPlace) 
         }
         EXPECT_EQ(Names(folder), (std::set<std::string>{"report.txt"}));
     }
+}
+
+// A process that ends without CloseHandle (killed, crashed) has its handles
+// closed by the system: the new report goes with its handle.
+TEST(ReportFileWindows, TheNewReportGoesWhenItsHandleClosesWithoutCloseHandle) {
+    TempFolder folder;
+    const std::string path = folder.File("report.txt");
+    WriteBytes(path, kOldReport);
+    const platform::OutputHandle handle = platform::CreateFileA(path.c_str());
+    ASSERT_NE(handle, platform::kInvalidHandle);
+    ASSERT_TRUE(Write(handle, std::string(1 << 20, 'n')));
+    ASSERT_TRUE(platform::FlushOutput(handle));
+    ::CloseHandle(reinterpret_cast<HANDLE>(handle));  // as the end of the process would
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"report.txt"}));
+    EXPECT_EQ(ReadBytes(path), kOldReport);
+    (void)platform::AbandonFile(handle);  // the platform's own records of it
 }
 
 TEST(ReportFileWindows, ANewNameGetsItsReportOnlyWhenClosed) {
