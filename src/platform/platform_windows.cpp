@@ -73,18 +73,20 @@ const char* LastSeparator(const char* path) {
     return back == nullptr || (forward != nullptr && forward > back) ? forward : back;
 }
 
+// Hidden names made so far in this process: two in one tick still differ.
+unsigned long hiddenNameCounter = 0;
+
 // The hidden file's path beside target: six letters that differ from run to
 // run, and the report's name cut so that the whole fits.
 bool MakeHiddenPath(const char* target, char* hidden) {
-    static unsigned long counter = 0;
     unsigned long mix = static_cast<unsigned long>(::GetTickCount()) ^
                         (static_cast<unsigned long>(::GetCurrentProcessId()) << 16) ^
-                        (++counter * 2654435761u);
+                        (++hiddenNameCounter * 2654435761u);
     char letters[7];
     constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int i = 0; i < 6; ++i) {
         letters[i] = kLetters[mix % 36];
-        mix = mix / 36 + counter * 7919u;
+        mix = mix / 36 + hiddenNameCounter * 7919u;
     }
     letters[6] = '\0';
     const char* slash = LastSeparator(target);

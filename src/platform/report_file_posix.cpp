@@ -86,14 +86,17 @@ void ReserveAhead(Replacement* file, std::size_t count) {
 #endif
 }
 
+// Hidden names made so far in this process: two in one clock tick still differ.
+unsigned long hiddenNameCounter = 0;
+
 // A name for the hidden file: the report's own (cut so the whole fits into a
 // file name), a dot before it, and six letters that differ from run to run.
 void MakeHiddenName(const char* name, char* hidden) {
-    static unsigned long counter = 0;
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     unsigned long mix = static_cast<unsigned long>(now.tv_nsec) ^
-                        (static_cast<unsigned long>(::getpid()) << 20) ^ (++counter * 2654435761u);
+                        (static_cast<unsigned long>(::getpid()) << 20) ^
+                        (++hiddenNameCounter * 2654435761u);
     constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     char letters[7];
     for (char& letter : letters) {
@@ -168,10 +171,12 @@ extern "C" void RemoveHiddenFilesAndEnd(int signal) {
     ::raise(signal);
 }
 
+// The handlers go in once, at the first hidden file.
+bool signalHandlersInstalled = false;
+
 void RemoveHiddenFilesOnSignals() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+    if (signalHandlersInstalled) return;
+    signalHandlersInstalled = true;
     for (const int signal : kEndingSignals) {
         struct sigaction current {};
         // An ignored signal stays ignored (the tests ignore SIGXFSZ, a shell SIGPIPE).
