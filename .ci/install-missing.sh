@@ -10,9 +10,10 @@ packages=()
 for group in "$@"; do
   case $group in
     build) packages+=(cmake ninja-build g++ libgtest-dev python3) ;;
-    # The reference programs the format tests read the outputs with, and the
-    # Easter of the end-to-end cases' model.
-    references) packages+=(python3-icalendar python3-workalendar khal python3-dateutil) ;;
+    # The reference programs the format tests read the outputs with, the
+    # Easter of the end-to-end cases' model, and the libraries the other
+    # calendars are checked against.
+    references) packages+=(python3-icalendar python3-workalendar khal python3-dateutil python3-convertdate) ;;
     clang) packages+=(clang) ;;
     format) packages+=(clang-format git) ;;
     hardening) packages+=(clang valgrind libclang-rt-14-dev) ;;
