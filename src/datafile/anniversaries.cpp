@@ -1,5 +1,6 @@
 // anniversaries.cpp: the "Anniversaries" section and the grammar of its values.
 #include "datafile/datafile.h"
+#include "datafile/entry_fields.h"
 
 #include <algorithm>
 #include <climits>
@@ -52,18 +53,6 @@ const AnniversaryEntry* FindEntryNamed(const EntryTable* entries, const char* na
     }
     *slot = at;
     return nullptr;
-}
-
-// Cuts the rest of the value at the separator that ends the current field.
-// nullptr when the separator is missing; then the message is written.
-char* CutAt(char* field, char separator, int number, const RunContext* run, const char* name) {
-    char* end = FindChar(field, separator);
-    if (end == nullptr) {
-        ReportMissingSeparator(run, number, name, separator);
-        return nullptr;
-    }
-    *end = '\0';
-    return end + 1;
 }
 
 bool ParseEastern(char* rest, AnniversaryEntry* entry, const RunContext* run, char** text) {
@@ -145,15 +134,28 @@ void TraceEntry(const RunContext* run, std::int32_t index, const AnniversaryEntr
                          static_cast<long>(entry->day), MonthAbbreviation(entry->month),
                          entry->name);
             break;
-        default:
+        case 'V':
             TraceVerbose(run, "Entry %ld is variable (%c. %s %s): %s", static_cast<long>(index),
                          entry->ordinal, WeekdayAbbreviation(entry->weekday),
                          MonthAbbreviation(entry->month), entry->name);
+            break;
+        default:
+            TraceOtherKind(run, index, entry);
             break;
     }
 }
 
 }  // namespace
+
+char* CutAt(char* field, char separator, int number, const RunContext* run, const char* name) {
+    char* end = FindChar(field, separator);
+    if (end == nullptr) {
+        ReportMissingSeparator(run, number, name, separator);
+        return nullptr;
+    }
+    *end = '\0';
+    return end + 1;
+}
 
 std::int32_t FindEntryByName(const EntryTable* entries, const char* name) {
     if (entries == nullptr || name == nullptr) return -1;
@@ -223,22 +225,27 @@ bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,
     entry->movesOnly = false;
     for (std::int16_t& days : entry->moves) days = 0;
 
-    char* rest = CutAt(work, ':', 1, run, entry->name);
-    if (rest == nullptr) return false;
-    TrimBlanks(work);
-    const bool kindOk =
-        work[0] != '\0' && work[1] == '\0' && (work[0] == 'E' || work[0] == 'F' || work[0] == 'V');
-    if (!kindOk) {
-        ReportInvalidParameter(run, 1, entry->name, work);
-        return false;
-    }
-    entry->kind = work[0];
-
     char* text = nullptr;
-    const bool parsed = entry->kind == 'E'   ? ParseEastern(rest, entry, run, &text)
-                        : entry->kind == 'F' ? ParseFixed(rest, entry, run, &text)
-                                             : ParseVariable(rest, entry, run, &text);
-    if (!parsed) return false;
+    if (IsDatedWithoutColon(work, &text)) {
+        entry->kind = 'D';
+    } else {
+        char* rest = CutAt(work, ':', 1, run, entry->name);
+        if (rest == nullptr) return false;
+        TrimBlanks(work);
+        const bool kindOk =
+            work[0] != '\0' && work[1] == '\0' &&
+            (work[0] == 'E' || work[0] == 'F' || work[0] == 'V' || IsOtherKind(work[0]));
+        if (!kindOk) {
+            ReportInvalidParameter(run, 1, entry->name, work);
+            return false;
+        }
+        entry->kind = work[0];
+        const bool parsed = entry->kind == 'E'   ? ParseEastern(rest, entry, run, &text)
+                            : entry->kind == 'F' ? ParseFixed(rest, entry, run, &text)
+                            : entry->kind == 'V' ? ParseVariable(rest, entry, run, &text)
+                                                 : ParseOtherKind(rest, entry, run, &text);
+        if (!parsed) return false;
+    }
     CopyBounded(entry->text, text, sizeof entry->text);
     ++entries->count;
     TraceEntry(run, entries->count - 1, entry);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "calendar/calendar.h"
+#include "entry_dates/source_years.h"
 #include "primitives/primitives.h"
 #include "records/messages.h"
 
@@ -14,37 +15,19 @@ namespace {
 
 // Outside its years an entry is as if absent: a date no day matches, and
 // none computed that could fail.
-[[gnu::cold]] void SkipOutsideYears(const RunContext* run, const AnniversaryEntry* entry,
-                                    CalendarDate* date) {
-    *date = CalendarDate{0, 0, 0};
+[[gnu::cold]] void SkipOutsideYears(const RunContext* run, EntryTable* entries, std::size_t slot) {
+    const AnniversaryEntry* entry = &entries->entries[slot];
+    entries->dates[slot] = CalendarDate{0, 0, 0};
+    entries->secondDates[slot] = CalendarDate{0, 0, 0};
     TraceVerbose(run, "Outside years for %s: %ld - skipped", entry->name,
                  static_cast<long>(run->startYear));
 }
 
-// What the entry dates of one year start from, found once for the year.
-struct SourceYear {
-    std::uint16_t year;
-    CalendarDate easter;
-    std::int32_t easterDay;  // Easter Sunday's day of the year, 0 = January 1
-    YearFacts facts;
-};
-
-// False for a year outside 1583..65535. A year beyond 16 bits cannot be a
-// date: it fails as one before 1583 would, rather than computing another year.
-bool FindSourceYear(std::int32_t year, SourceYear* source) {
-    if (year < kFirstYear || year > kLastYear) return false;
-    source->year = static_cast<std::uint16_t>(year);
-    if (!EasterSunday(source->year, &source->easter) ||
-        !FindYearFacts(source->year, &source->facts))
-        return false;
-    source->easterDay =
-        source->facts.daysBeforeMonth[source->easter.month] + source->easter.day - 1;
-    return true;
-}
-
+// Past kNoLine the entry needs more than the one date of its year.
 enum class DateOutcome {
     kStored,  // the date, moved or not
     kNoLine,  // an "only" entry's date that did not move: it gives no line
+    kOther,   // an entry of another calendar: none, one or two dates
     kFailed,  // the date cannot be computed
     kWrongKind,
 };
@@ -75,7 +58,7 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
                 return DateOutcome::kFailed;
             break;
         default:
-            return DateOutcome::kWrongKind;
+            return IsOtherKind(entry->kind) ? DateOutcome::kOther : DateOutcome::kWrongKind;
     }
     if (!entry->hasMoves) return DateOutcome::kStored;
     // Only a date of its own year moves: one of another year (an eastern
@@ -90,38 +73,18 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
     return DateOutcome::kStored;
 }
 
-// The neighbouring years are found when an entry first needs them: found[k]
-// is 0 before, then 1, or -1 for a year outside the calendar.
-struct Neighbours {
-    SourceYear years[kMovedInYears];
-    std::int8_t found[kMovedInYears];
-};
-
-const SourceYear* Neighbour(Neighbours* neighbours, std::uint16_t year, std::size_t k) {
-    if (neighbours->found[k] == 0)
-        neighbours->found[k] =
-            FindSourceYear(year + kMovedInOffsets[k], &neighbours->years[k]) ? 1 : -1;
-    return neighbours->found[k] > 0 ? &neighbours->years[k] : nullptr;
-}
-
-// The date before the move is found again for the trace alone.
-void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate* date,
-                    std::int32_t moved) {
-    CalendarDate unmoved = *date;
-    if (!AddDays(-moved, &unmoved)) return;  // it was moved from there
-    char from[32] = {};                      // FormatDate has one buffer for one date at a time
-    CopyBounded(from, FormatDate(&unmoved), sizeof from);
-    TraceVerbose(run, "Moved date for %s: %s (from %s)", name, FormatDate(date), from);
-}
-
 // The moved dates of the neighbouring years that land in the current one,
 // into the entry's movedInDates. Each date is computed in its place and read
 // by its fields: a copy of a date just stored in parts would wait for the
 // parts. Out of line, so the loop over the year's own dates stays small.
 [[gnu::noinline]] void CarryIn(const RunContext* run, EntryTable* entries, std::int32_t index,
-                               const SourceYear* own, Neighbours* neighbours) {
+                               SourceYear* own, Neighbours* neighbours) {
     const auto slot = static_cast<std::size_t>(index);
     const AnniversaryEntry& entry = entries->entries[slot];
+    if (IsOtherKind(entry.kind)) {
+        CarryInOther(run, entries, index, own, neighbours);
+        return;
+    }
     const unsigned reachable = entries->facts.reach[slot];
     for (std::size_t k = 0; k < kMovedInYears; ++k) {
         CalendarDate* date = &entries->movedInDates[slot][k];
@@ -199,18 +162,21 @@ void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate*
         if (limited && !IsWithinEntryYears(&entry, own.year)) [[unlikely]] {
             // Its own date is not listed; a neighbouring year within its
             // years may still move one in.
-            SkipOutsideYears(run, &entry, &entries->dates[slot]);
+            SkipOutsideYears(run, entries, slot);
             if (entry.hasMoves) CarryIn(run, entries, i, &own, &neighbours);
             continue;
         }
         std::int32_t moved = 0;
         const DateOutcome outcome = EntryDateOf(&own, &entry, &entries->dates[slot], &moved);
-        if (outcome == DateOutcome::kFailed || outcome == DateOutcome::kWrongKind) {
-            ReportOwnFailure(run, outcome, &entry);
-            return false;
-        }
-        if (run->verbose || outcome == DateOutcome::kNoLine)
+        if (outcome >= DateOutcome::kOther) [[unlikely]] {
+            if (outcome != DateOutcome::kOther) {
+                ReportOwnFailure(run, outcome, &entry);
+                return false;
+            }
+            StoreOtherDates(run, entries, i, &own);
+        } else if (run->verbose || outcome == DateOutcome::kNoLine) {
             FinishOwnDate(run, entries, i, outcome, moved);
+        }
         if (entry.hasMoves) CarryIn(run, entries, i, &own, &neighbours);
     }
     return true;
@@ -220,8 +186,11 @@ void TraceEntryDate(const RunContext* run, const EntryTable* entries, std::int32
     if (run == nullptr || entries == nullptr || !run->verbose) return;
     if (index < 0 || index >= UsableEntryCount(entries)) return;
     const auto slot = static_cast<std::size_t>(index);
-    const char* name = entries->entries[slot].name;
-    const CalendarDate& date = entries->dates[slot];
+    TraceDate(run, entries->entries[slot].name, &entries->dates[slot]);
+}
+
+void TraceDate(const RunContext* run, const char* name, const CalendarDate* at) {
+    const CalendarDate& date = *at;
     if (IsValidDate(&date) && date.year == run->startYear) {
         TraceVerbose(run, "Date for %s: %s", name, FormatDate(&date));
         return;

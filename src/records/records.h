@@ -19,15 +19,22 @@ inline constexpr std::int32_t kMaxMove = 366;        // days a date may be moved
 // two years before it and the two after: movedInDates by source year
 // startYear - 2, - 1, + 1, + 2.
 inline constexpr std::int32_t kMovedInYears = 4;
+// An entry of another calendar falls up to twice in a Gregorian year: its
+// dates of a year are dates and secondDates, and a neighbouring year k can
+// move two in, into movedInDates k and kMovedInYears + k.
+inline constexpr std::int32_t kOwnDates = 2;
+inline constexpr std::int32_t kMovedInDates = kMovedInYears * kOwnDates;
 
 // One parsed key of "Anniversaries". Only the parameters of its kind count.
 struct AnniversaryEntry {
-    char name[kNameSize];     // the key; the entry's title ("%t%")
-    char kind;                // 'E' eastern, 'F' fixed, 'V' variable
+    char name[kNameSize];  // the key; the entry's title ("%t%")
+    // 'E' eastern, 'F' fixed, 'V' variable; of other calendars 'O' Orthodox
+    // eastern, 'J' Julian, 'H' Hebrew, 'I' Islamic; 'D' dated year by year.
+    char kind;
     char text[kTextSize];     // the template: everything after the ';', untrimmed
-    std::int32_t offset;      // E: days after Easter Sunday
-    std::uint8_t month;       // F, V: 1..12
-    std::uint8_t day;         // F: 1..31 (not checked against the month)
+    std::int32_t offset;      // E, O: days after Easter Sunday
+    std::uint8_t month;       // F, V, J, I: 1..12; H: 1..13
+    std::uint8_t day;         // F, J: 1..31; H, I: 1..30 (not checked against the month)
     char ordinal;             // V: '1'..'4' or 'L'
     std::uint8_t weekday;     // V: 0 = Sunday .. 6 = Saturday
     std::uint16_t firstYear;  // "Anniversary Years": listed from this year on; 0: no start
@@ -39,6 +46,12 @@ struct AnniversaryEntry {
     bool movesOnly;         // a date on a weekday without a move gives no line
     std::int16_t moves[7];  // by weekday, 0 = Sunday; 0: no move
 };
+
+// Whether the entry's dates are those of another calendar, or given year by
+// year: dates of a year it may fall on twice, or not at all.
+[[nodiscard]] inline bool IsOtherKind(char kind) {
+    return kind == 'O' || kind == 'J' || kind == 'H' || kind == 'I' || kind == 'D';
+}
 
 // Whether the entry is listed in year (1583..65535): within its years, an end
 // not given open. No year is before 0, and a last year of 0, moved down by one
@@ -76,7 +89,10 @@ struct EntryTable {
     EntryFacts facts;
     // Dates of neighbouring years that an entry's moves bring into the
     // current year, {0, 0, 0} for none; only an entry with moves has them.
-    std::array<std::array<CalendarDate, kMovedInYears>, kEntrySlots> movedInDates;
+    std::array<std::array<CalendarDate, kMovedInDates>, kEntrySlots> movedInDates;
+    // The second date of the current year of an entry of another calendar,
+    // after its move; {0, 0, 0} for none, and always for E, F and V.
+    std::array<CalendarDate, kEntrySlots> secondDates;
 };
 
 struct Variable {

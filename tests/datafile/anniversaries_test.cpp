@@ -69,6 +69,36 @@ constexpr GrammarCase kGrammar[] = {
     {" : 1 : Jan ; x", "Invalid 1. parameter for X: ''", 0, 0, 0, 0, 0, 0, ""},
     {"G: 1 ; x", "Invalid 1. parameter for X: 'G'", 0, 0, 0, 0, 0, 0, ""},
     {"no separator", "Missing 1. seperator for X: ':'", 0, 0, 0, 0, 0, 0, ""},
+    // The other calendars: O as E, J as F, H and I with months by number.
+    {"O: -2 ; x", nullptr, 'O', -2, 0, 0, 0, 0, " x"},
+    {"O:2147483647;x", nullptr, 'O', 2147483647, 0, 0, 0, 0, "x"},
+    {"O:-2147483648;x", "Invalid 2. parameter for X: '-2147483648'", 0, 0, 0, 0, 0, 0, ""},
+    {"O:5 x", "Missing 1. seperator for X: ';'", 0, 0, 0, 0, 0, 0, ""},
+    {"J: 25 : Dec ; x", nullptr, 'J', 0, 12, 25, 0, 0, " x"},
+    {"J: 31 : apr ;x", nullptr, 'J', 0, 4, 31, 0, 0, "x"},
+    {"J: 32 : Jan ; x", "Invalid 2. parameter for X: '32'", 0, 0, 0, 0, 0, 0, ""},
+    {"J: 1 : 1 ; x", "Invalid 3. parameter for X: '1'", 0, 0, 0, 0, 0, 0, ""},
+    {"H: 14 : 13 ; x", nullptr, 'H', 0, 13, 14, 0, 0, " x"},
+    {"H:30:8;", nullptr, 'H', 0, 8, 30, 0, 0, ""},
+    {"H: 31 : 8 ; x", "Invalid 2. parameter for X: '31'", 0, 0, 0, 0, 0, 0, ""},
+    {"H: 1 : 14 ; x", "Invalid 3. parameter for X: '14'", 0, 0, 0, 0, 0, 0, ""},
+    {"H: 1 : Tishrei ; x", "Invalid 3. parameter for X: 'Tishrei'", 0, 0, 0, 0, 0, 0, ""},
+    {"H: 1 7 ; x", "Missing 2. seperator for X: ':'", 0, 0, 0, 0, 0, 0, ""},
+    {"I: 1 : 10 ; x", nullptr, 'I', 0, 10, 1, 0, 0, " x"},
+    {"I: 30 : 12 ;x", nullptr, 'I', 0, 12, 30, 0, 0, "x"},
+    {"I: 1 : 13 ; x", "Invalid 3. parameter for X: '13'", 0, 0, 0, 0, 0, 0, ""},
+    {"I: 0 : 1 ; x", "Invalid 2. parameter for X: '0'", 0, 0, 0, 0, 0, 0, ""},
+    {"I: 1 : 1 x", "Missing 1. seperator for X: ';'", 0, 0, 0, 0, 0, 0, ""},
+    // D needs no ':'; a ':' in its text does not make it one.
+    {"D ;x", nullptr, 'D', 0, 0, 0, 0, 0, "x"},
+    {" D\t; a:b", nullptr, 'D', 0, 0, 0, 0, 0, " a:b"},
+    {"D: ; x", nullptr, 'D', 0, 0, 0, 0, 0, " x"},
+    {"D:;", nullptr, 'D', 0, 0, 0, 0, 0, ""},
+    {"D: 1 ; x", "Invalid 2. parameter for X: '1'", 0, 0, 0, 0, 0, 0, ""},
+    {"D: x", "Missing 1. seperator for X: ';'", 0, 0, 0, 0, 0, 0, ""},
+    {"D x", "Missing 1. seperator for X: ':'", 0, 0, 0, 0, 0, 0, ""},
+    {"DD ; x:y", "Invalid 1. parameter for X: 'DD ; x'", 0, 0, 0, 0, 0, 0, ""},
+    {"o: 1 ; x", "Invalid 1. parameter for X: 'o'", 0, 0, 0, 0, 0, 0, ""},
 };
 
 TEST(ParseAnniversaryEntry, FollowsTheGrammarAndNamesTheFirstFault) {
@@ -92,12 +122,12 @@ TEST(ParseAnniversaryEntry, FollowsTheGrammarAndNamesTheFirstFault) {
         EXPECT_STREQ(entry.name, "X");
         EXPECT_EQ(entry.kind, c.kind);
         EXPECT_STREQ(entry.text, c.text);
-        if (c.kind == 'E') {
+        if (c.kind == 'E' || c.kind == 'O') {
             EXPECT_EQ(entry.offset, c.offset);
-        } else {
+        } else if (c.kind != 'D') {
             EXPECT_EQ(entry.month, c.month);
         }
-        if (c.kind == 'F') {
+        if (c.kind == 'F' || c.kind == 'J' || c.kind == 'H' || c.kind == 'I') {
             EXPECT_EQ(entry.day, c.day);
         }
         if (c.kind == 'V') {
@@ -115,9 +145,19 @@ TEST(ParseAnniversaryEntry, TracesEachStoredEntryWithItsIndex) {
     ASSERT_TRUE(ParseAnniversaryEntry("New Year", "F: 1 : jan ;x", &run, &entries));
     ASSERT_TRUE(ParseAnniversaryEntry("Good Friday", "E: -2 ;x", &run, &entries));
     ASSERT_TRUE(ParseAnniversaryEntry("Last Monday", "V: L : mon : may ;x", &run, &entries));
+    ASSERT_TRUE(ParseAnniversaryEntry("Pascha", "O: 0 ;x", &run, &entries));
+    ASSERT_TRUE(ParseAnniversaryEntry("Christmas", "J: 25 : dec ;x", &run, &entries));
+    ASSERT_TRUE(ParseAnniversaryEntry("Purim", "H: 14 : 13 ;x", &run, &entries));
+    ASSERT_TRUE(ParseAnniversaryEntry("Eid", "I: 1 : 10 ;x", &run, &entries));
+    ASSERT_TRUE(ParseAnniversaryEntry("Day off", "D ;x", &run, &entries));
     EXPECT_EQ(console.Text(), Crlf("VERBOSE: Entry 0 is fixed (Date = 1 Jan): New Year\n"
                                    "VERBOSE: Entry 1 is eastern (Offset = -2): Good Friday\n"
-                                   "VERBOSE: Entry 2 is variable (L. Mon May): Last Monday\n"));
+                                   "VERBOSE: Entry 2 is variable (L. Mon May): Last Monday\n"
+                                   "VERBOSE: Entry 3 is orthodox eastern (Offset = 0): Pascha\n"
+                                   "VERBOSE: Entry 4 is julian (Date = 25 Dec): Christmas\n"
+                                   "VERBOSE: Entry 5 is hebrew (Date = 14. 13.): Purim\n"
+                                   "VERBOSE: Entry 6 is islamic (Date = 1. 10.): Eid\n"
+                                   "VERBOSE: Entry 7 is dated: Day off\n"));
 }
 
 TEST(ParseAnniversaryEntry, StopsAtTheLimitBeforeLookingAtTheValue) {

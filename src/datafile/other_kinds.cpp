@@ -1,0 +1,126 @@
+// other_kinds.cpp: the values of the entries of other calendars, the
+// Orthodox Easter and the dates given year by year.
+#include <climits>
+#include <cstdint>
+
+#include "calendar/calendar.h"
+#include "datafile/entry_fields.h"
+#include "primitives/primitives.h"
+#include "records/messages.h"
+
+namespace tamlo {
+namespace {
+
+bool ParseOffset(char* rest, AnniversaryEntry* entry, const RunContext* run, char** text) {
+    char* next = CutAt(rest, ';', 1, run, entry->name);
+    if (next == nullptr) return false;
+    TrimBlanks(rest);
+    std::int32_t offset = 0;
+    if (!ParseInteger(rest, &offset, INT32_MIN, INT32_MAX)) {
+        ReportInvalidParameter(run, 2, entry->name, rest);
+        return false;
+    }
+    entry->offset = offset;
+    *text = next;
+    return true;
+}
+
+// The month of a Julian date by its abbreviation, of a Hebrew or Islamic one
+// by its number: their names have no spelling the data files agree on.
+bool ParseMonth(char* field, AnniversaryEntry* entry, const RunContext* run) {
+    TrimBlanks(field);
+    std::uint8_t month = 0;
+    std::int32_t number = 0;
+    bool ok = false;
+    if (entry->kind == 'J') {
+        ok = ParseMonthAbbreviation(field, &month);
+    } else {
+        ok = ParseInteger(field, &number, 1, entry->kind == 'H' ? 13 : 12);
+        month = static_cast<std::uint8_t>(number);
+    }
+    if (!ok) {
+        ReportInvalidParameter(run, 3, entry->name, field);
+        return false;
+    }
+    entry->month = month;
+    return true;
+}
+
+bool ParseMonthDay(char* rest, AnniversaryEntry* entry, const RunContext* run, char** text) {
+    char* monthField = CutAt(rest, ':', 2, run, entry->name);
+    if (monthField == nullptr) return false;
+    TrimBlanks(rest);
+    std::int32_t day = 0;
+    if (!ParseInteger(rest, &day, 1, entry->kind == 'J' ? 31 : 30)) {
+        ReportInvalidParameter(run, 2, entry->name, rest);
+        return false;
+    }
+    entry->day = static_cast<std::uint8_t>(day);
+    char* next = CutAt(monthField, ';', 1, run, entry->name);
+    if (next == nullptr || !ParseMonth(monthField, entry, run)) return false;
+    *text = next;
+    return true;
+}
+
+// "D: ;text": nothing may stand between the ':' and the ';'.
+bool ParseDated(char* rest, AnniversaryEntry* entry, const RunContext* run, char** text) {
+    char* next = CutAt(rest, ';', 1, run, entry->name);
+    if (next == nullptr) return false;
+    if (*TrimBlanks(rest) != '\0') {
+        ReportInvalidParameter(run, 2, entry->name, rest);
+        return false;
+    }
+    *text = next;
+    return true;
+}
+
+}  // namespace
+
+bool IsDatedWithoutColon(char* work, char** text) {
+    char* at = work;
+    while (IsBlank(*at)) ++at;
+    if (*at != 'D') return false;
+    ++at;
+    while (IsBlank(*at)) ++at;
+    if (*at != ';') return false;
+    *text = at + 1;
+    return true;
+}
+
+bool ParseOtherKind(char* rest, AnniversaryEntry* entry, const RunContext* run, char** text) {
+    switch (entry->kind) {
+        case 'O':
+            return ParseOffset(rest, entry, run, text);
+        case 'D':
+            return ParseDated(rest, entry, run, text);
+        default:
+            return ParseMonthDay(rest, entry, run, text);
+    }
+}
+
+void TraceOtherKind(const RunContext* run, std::int32_t index, const AnniversaryEntry* entry) {
+    const auto at = static_cast<long>(index);
+    switch (entry->kind) {
+        case 'O':
+            TraceVerbose(run, "Entry %ld is orthodox eastern (Offset = %ld): %s", at,
+                         static_cast<long>(entry->offset), entry->name);
+            break;
+        case 'J':
+            TraceVerbose(run, "Entry %ld is julian (Date = %ld %s): %s", at, long{entry->day},
+                         MonthAbbreviation(entry->month), entry->name);
+            break;
+        case 'H':
+            TraceVerbose(run, "Entry %ld is hebrew (Date = %ld. %ld.): %s", at, long{entry->day},
+                         long{entry->month}, entry->name);
+            break;
+        case 'I':
+            TraceVerbose(run, "Entry %ld is islamic (Date = %ld. %ld.): %s", at, long{entry->day},
+                         long{entry->month}, entry->name);
+            break;
+        default:
+            TraceVerbose(run, "Entry %ld is dated: %s", at, entry->name);
+            break;
+    }
+}
+
+}  // namespace tamlo

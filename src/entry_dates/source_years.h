@@ -1,0 +1,56 @@
+// source_years.h: what the entry dates of one year start from, and the
+// neighbouring years whose moved dates may land in it, for the files of this
+// folder only.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "calendar/calendar.h"
+#include "calendar/other_calendars.h"
+#include "records/context.h"
+#include "records/records.h"
+
+namespace tamlo {
+
+// What the entry dates of one year start from, found once for the year; the
+// other calendars' years only when an entry first needs them.
+struct SourceYear {
+    std::uint16_t year;
+    CalendarDate easter;
+    std::int32_t easterDay;  // Easter Sunday's day of the year, 0 = January 1
+    YearFacts facts;
+    bool otherFound;
+    OtherYears other;
+};
+
+// False for a year outside 1583..65535. A year beyond 16 bits cannot be a
+// date: it fails as one before 1583 would, rather than computing another year.
+[[nodiscard]] bool FindSourceYear(std::int32_t year, SourceYear* source);
+[[nodiscard]] const OtherYears* OtherYearsOf(SourceYear* source);
+
+// The neighbouring years are found when an entry first needs them: found[k]
+// is 0 before, then 1, or -1 for a year outside the calendar.
+struct Neighbours {
+    SourceYear years[kMovedInYears];
+    std::int8_t found[kMovedInYears];
+};
+[[nodiscard]] SourceYear* Neighbour(Neighbours* neighbours, std::uint16_t year, std::size_t k);
+
+// "Moved date for %s: %s (from %s)", with the date before the move found again.
+void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate* date,
+                    std::int32_t moved);
+
+// "Date for %s: %s", or for a date of another year or none "Invalid date
+// ... - skipped".
+void TraceDate(const RunContext* run, const char* name, const CalendarDate* date);
+
+// An entry of another calendar: its dates of the current year after their
+// moves into dates and secondDates, with their traces.
+void StoreOtherDates(const RunContext* run, EntryTable* entries, std::int32_t index,
+                     SourceYear* own);
+// Its moved dates of the neighbouring years that land in the current one,
+// into movedInDates.
+void CarryInOther(const RunContext* run, EntryTable* entries, std::int32_t index, SourceYear* own,
+                  Neighbours* neighbours);
+
+}  // namespace tamlo
