@@ -133,8 +133,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(slot.weekday <= 6, "a weekday is 0..6");
             Check(slot.month >= 1 && slot.month <= 12, "a month is 1..12");
             break;
+        case 'O':
+        case 'D':
+            break;
+        case 'J':
+            Check(slot.day >= 1 && slot.day <= 31, "a Julian day is 1..31");
+            Check(slot.month >= 1 && slot.month <= 12, "a Julian month is 1..12");
+            break;
+        case 'H':
+            Check(slot.day >= 1 && slot.day <= 30, "a Hebrew day is 1..30");
+            Check(slot.month >= 1 && slot.month <= 13, "a Hebrew month is 1..13");
+            break;
+        case 'I':
+            Check(slot.day >= 1 && slot.day <= 30, "an Islamic day is 1..30");
+            Check(slot.month >= 1 && slot.month <= 12, "an Islamic month is 1..12");
+            break;
         default:
-            tamlo::fuzz::Fail("an accepted kind is E, F or V");
+            tamlo::fuzz::Fail("an accepted kind is E, F, V, O, J, H, I or D");
     }
     return 0;
 }

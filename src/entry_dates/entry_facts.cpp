@@ -59,12 +59,16 @@ void DeriveEntryFacts(EntryTable* entries) {
     EntryFacts& facts = entries->facts;
     facts.limitedCount = 0;
     facts.movedCount = 0;
+    facts.otherCount = 0;
     const std::int32_t count = UsableEntryCount(entries);
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const AnniversaryEntry& entry = entries->entries[slot];
         if (entry.firstYear != 0 || entry.lastYear != 0) ++facts.limitedCount;
         facts.reach[slot] = 0;
+        if (IsOtherKind(entry.kind))
+            facts.otherEntries[static_cast<std::size_t>(facts.otherCount++)] =
+                static_cast<std::int16_t>(i);
         if (!entry.hasMoves) continue;
         facts.movedEntries[static_cast<std::size_t>(facts.movedCount++)] =
             static_cast<std::int16_t>(i);

@@ -74,6 +74,10 @@ struct EntryFacts {
     // Entries with moves, their indexes in table order in movedEntries.
     std::int32_t movedCount;
     std::array<std::int16_t, kEntrySlots> movedEntries;
+    // Entries of another calendar (IsOtherKind), their indexes in table
+    // order in otherEntries: only they can have a second date in a year.
+    std::int32_t otherCount;
+    std::array<std::int16_t, kEntrySlots> otherEntries;
     // By entry: the neighbouring years whose date of the entry a move can
     // bring into any current year, bit k for kMovedInOffsets[k]; 0 without moves.
     std::array<std::uint8_t, kEntrySlots> reach;

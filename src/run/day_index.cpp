@@ -1,5 +1,6 @@
 // day_index.cpp: the day index of one year. Occurrence i is entry i on its
-// own date, kStride * (k + 1) + i entry i on movedInDates[i][k].
+// own date, kStride + i on its second date, kStride * (k + 2) + i on
+// movedInDates[i][k].
 #include "run/day_index.h"
 
 #include <bit>
@@ -11,7 +12,7 @@ namespace {
 
 constexpr std::int32_t kStride = 1024;
 static_assert(std::has_single_bit(static_cast<unsigned>(kStride)) && kEntrySlots <= kStride);
-static_assert(kOccurrenceSlots == kStride * (1 + kMovedInYears));
+static_assert(kOccurrenceSlots == kStride * (kOwnDates + kMovedInDates));
 
 // Marks the day busy; false when it already was.
 bool MarkBusy(DayIndex* index, std::int32_t day) {
@@ -37,10 +38,11 @@ void AddOwnDate(DayIndex* index, const YearFacts* facts, const EntryTable* entri
     index->nextOnDay[entry] = -1;
 }
 
-// A moved-in date goes between the entries before and after its own on the
-// day. An entry already there (two of its dates meet on one day) stays alone.
-void AddMovedInDate(DayIndex* index, const YearFacts* facts, const EntryTable* entries,
-                    std::int32_t occurrence) {
+// A second or moved-in date goes between the entries before and after its
+// own on the day. An entry already there (two of its dates meet on one day)
+// stays alone.
+void AddLaterDate(DayIndex* index, const YearFacts* facts, const EntryTable* entries,
+                  std::int32_t occurrence) {
     std::int32_t day = 0;
     std::int32_t weekday = 0;
     if (!DayInYear(facts, DateOfOccurrence(entries, occurrence), &day, &weekday)) return;
@@ -73,20 +75,29 @@ std::int32_t EntryOfOccurrence(std::int32_t occurrence) {
 
 const CalendarDate* DateOfOccurrence(const EntryTable* entries, std::int32_t occurrence) {
     const auto slot = static_cast<std::size_t>(EntryOfOccurrence(occurrence));
-    const std::int32_t source = occurrence / kStride;  // 0: the entry's own year
-    return source == 0 ? &entries->dates[slot]
-                       : &entries->movedInDates[slot][static_cast<std::size_t>(source - 1)];
+    const std::int32_t source = occurrence / kStride;  // 0, 1: the entry's own year
+    if (source == 0) return &entries->dates[slot];
+    if (source == 1) return &entries->secondDates[slot];
+    return &entries->movedInDates[slot][static_cast<std::size_t>(source - 2)];
 }
 
 void FillDayIndex(DayIndex* index, const YearFacts* facts, const EntryTable* entries) {
     for (std::uint64_t& word : index->busyDays) word = 0;
     const std::int32_t count = UsableEntryCount(entries);
     for (std::int32_t i = 0; i < count; ++i) AddOwnDate(index, facts, entries, i);
+    const std::int32_t others = entries->facts.otherCount;
+    for (std::int32_t m = 0; m < others; ++m)
+        AddLaterDate(index, facts, entries,
+                     kStride + entries->facts.otherEntries[static_cast<std::size_t>(m)]);
     const std::int32_t moved = entries->facts.movedCount;
     for (std::int32_t m = 0; m < moved; ++m) {
         const std::int32_t i = entries->facts.movedEntries[static_cast<std::size_t>(m)];
-        for (std::int32_t k = 0; k < kMovedInYears; ++k)
-            AddMovedInDate(index, facts, entries, kStride * (k + 1) + i);
+        // Only an entry of another calendar has moved-in dates past the first
+        // kMovedInYears; the others' stay empty.
+        const bool other = IsOtherKind(entries->entries[static_cast<std::size_t>(i)].kind);
+        const std::int32_t slots = other ? kMovedInDates : kMovedInYears;
+        for (std::int32_t k = 0; k < slots; ++k)
+            AddLaterDate(index, facts, entries, kStride * (k + 2) + i);
     }
 }
 

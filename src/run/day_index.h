@@ -1,7 +1,8 @@
 // day_index.h: one year's entries by day, for the planned walk: the days
 // that hold a line, and on each the entries' occurrences in table order. An
-// occurrence is an entry on its own date or on a date its moves bring in
-// from a neighbouring year; how it is encoded is the index's own business.
+// occurrence is an entry on one of its own dates (an entry of another
+// calendar may have two) or on a date its moves bring in from a neighbouring
+// year; how it is encoded is the index's own business.
 #pragma once
 #include <cstdint>
 
@@ -11,8 +12,8 @@
 namespace tamlo {
 
 inline constexpr std::int32_t kYearDays = 366;
-// Every entry once for its own date and once for each moved-in date.
-inline constexpr std::int32_t kOccurrenceSlots = 1024 * (1 + kMovedInYears);
+// Every entry once for each of its own dates and once for each moved-in date.
+inline constexpr std::int32_t kOccurrenceSlots = 1024 * (kOwnDates + kMovedInDates);
 static_assert(kOccurrenceSlots <= INT16_MAX);
 
 struct DayIndex {
@@ -23,7 +24,8 @@ struct DayIndex {
 };
 
 // Puts each entry on the days of the facts' year it falls on, in table order:
-// its own date, and the moved-in dates of the entries with moves. A day gets
+// its own date, the second of an entry of another calendar, and the moved-in
+// dates of the entries with moves. A day gets
 // an entry once, as the literal search finds it once.
 void FillDayIndex(DayIndex* index, const YearFacts* facts, const EntryTable* entries);
 

@@ -14,11 +14,15 @@
 namespace tamlo {
 namespace {
 
-// Whether the entry falls on the day: on its own date, or, with moves, on a
-// date they bring in from a neighbouring year.
+// Whether the entry falls on the day: on one of its own dates (an entry of
+// another calendar may have two), or, with moves, on a date they bring in
+// from a neighbouring year.
 bool FallsOn(const CalendarDate* day, const EntryTable* entries, std::int32_t index) {
     const auto slot = static_cast<std::size_t>(index);
     if (CompareDates(day, &entries->dates[slot]) == 0) return true;
+    if (IsOtherKind(entries->entries[slot].kind) &&
+        CompareDates(day, &entries->secondDates[slot]) == 0)
+        return true;
     if (!entries->entries[slot].hasMoves) return false;
     for (const CalendarDate& date : entries->movedInDates[slot])
         if (CompareDates(day, &date) == 0) return true;

@@ -81,16 +81,32 @@ public:
     }
 
     std::string Entry() {
-        switch (Below(3)) {
+        switch (Below(8)) {
             case 0:
                 return Joined("F: ", std::to_string(OneIn(8) ? 29 + Below(3) : 1 + Below(28))) +
                        " : " + kMonths[Below(12)];
             case 1:
                 return std::string("V: ") + "1234L"[Below(5)] + " : " + kWeekdays[Below(7)] +
                        " : " + kMonths[Below(12)];
-            default:
+            case 2:
                 return Joined(
                     "E: ", std::to_string(OneIn(10) ? Below(2000000) - 1000000 : Below(400) - 100));
+            // The other calendars: dates that fall twice in a year or not at
+            // all, days some months lack, Adar I of leap years only.
+            case 3:
+                return Joined(
+                    "O: ", std::to_string(OneIn(10) ? Below(2000000) - 1000000 : Below(800) - 400));
+            case 4:
+                return Joined("J: ", std::to_string(OneIn(8) ? 29 + Below(3) : 1 + Below(28))) +
+                       " : " + kMonths[Below(12)];
+            case 5:
+                return Joined("H: ", std::to_string(OneIn(4) ? 29 + Below(2) : 1 + Below(28))) +
+                       " : " + std::to_string(1 + Below(13));
+            case 6:
+                return Joined("I: ", std::to_string(OneIn(4) ? 29 + Below(2) : 1 + Below(28))) +
+                       " : " + std::to_string(1 + Below(12));
+            default:
+                return OneIn(2) ? "D" : "D:";
         }
     }
 
