@@ -173,6 +173,7 @@ char* KeyListBuffer() {
 bool ReadAnniversaries(RunContext* run, EntryTable* entries) {
     if (run == nullptr || entries == nullptr) return false;
     entries->count = 0;
+    entries->yearGapCount = 0;
     std::fill(std::begin(nameSlots), std::end(nameSlots), std::int16_t{0});
     char* list = KeyListBuffer();
     ReadProfileString("Anniversaries", nullptr, "", list, kKeyListSize, run->dataFilePath);
@@ -221,6 +222,8 @@ bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,
     // Moves" say otherwise.
     entry->firstYear = 0;
     entry->lastYear = 0;
+    entry->gapsAt = 0;
+    entry->gapCount = 0;
     entry->hasMoves = false;
     entry->movesOnly = false;
     for (std::int16_t& days : entry->moves) days = 0;

@@ -35,6 +35,16 @@ inline constexpr std::size_t kKeyListSize = 65535;  // a section's key list
 // comes before LAST is the caller's to judge. Stores nothing on failure.
 [[nodiscard]] bool ParseAnniversaryYears(const char* value, std::uint16_t* firstYear,
                                          std::uint16_t* lastYear);
+// Several periods, separated by commas or blanks, each in one of the forms
+// above, as a list: a ".." with blanks around it still joins its years. At
+// most kMaxPeriods; false, and nothing stored, for a list that is not one.
+// Their order is the caller's to judge.
+struct YearPeriod {
+    std::uint16_t first;  // 0: not given
+    std::uint16_t last;
+};
+inline constexpr std::int32_t kMaxPeriods = kMaxGapsPerEntry + 1;
+[[nodiscard]] bool ParseYearPeriods(const char* value, YearPeriod* periods, std::int32_t* count);
 // Reads "Anniversary Moves" into the entries already read: each key names
 // entries, its value the days their date moves on given weekdays; read after
 // the years. A table without the section keeps no moves.

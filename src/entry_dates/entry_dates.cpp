@@ -94,7 +94,7 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
         // A date that cannot be computed is that year's failure, reported
         // when that year is walked.
         // Years and moves meet at the source: a date moves only in its own entry's years.
-        if (source == nullptr || !IsWithinEntryYears(&entry, source->year) ||
+        if (source == nullptr || !IsListedInYear(entries, &entry, source->year) ||
             EntryDateOf(source, &entry, date, &moved) != DateOutcome::kStored || moved == 0 ||
             date->year != own->year) {
             *date = CalendarDate{};
@@ -159,7 +159,7 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const AnniversaryEntry& entry = entries->entries[slot];
-        if (limited && !IsWithinEntryYears(&entry, own.year)) [[unlikely]] {
+        if (limited && !IsListedInYear(entries, &entry, own.year)) [[unlikely]] {
             // Its own date is not listed; a neighbouring year within its
             // years may still move one in.
             SkipOutsideYears(run, entries, slot);

@@ -64,7 +64,8 @@ void DeriveEntryFacts(EntryTable* entries) {
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const AnniversaryEntry& entry = entries->entries[slot];
-        if (entry.firstYear != 0 || entry.lastYear != 0) ++facts.limitedCount;
+        if (entry.firstYear != 0 || entry.lastYear != 0 || entry.gapCount != 0)
+            ++facts.limitedCount;
         facts.reach[slot] = 0;
         if (IsOtherKind(entry.kind))
             facts.otherEntries[static_cast<std::size_t>(facts.otherCount++)] =

@@ -39,6 +39,10 @@ struct AnniversaryEntry {
     std::uint8_t weekday;     // V: 0 = Sunday .. 6 = Saturday
     std::uint16_t firstYear;  // "Anniversary Years": listed from this year on; 0: no start
     std::uint16_t lastYear;   // listed up to this year; 0: no end
+    // Between its first and last year, the years of several periods leave
+    // gaps: yearGaps gapsAt .. gapsAt + gapCount - 1 of the table.
+    std::uint16_t gapsAt;
+    std::uint16_t gapCount;
     // From "Anniversary Moves": the days added to a date of the entry's own
     // year that falls on a weekday, -kMaxMove..kMaxMove. The flag, read for
     // every entry every year, stands next to the parameters.
@@ -60,6 +64,16 @@ struct AnniversaryEntry {
     return year >= entry->firstYear &&
            static_cast<std::uint16_t>(year - 1) <= static_cast<std::uint16_t>(entry->lastYear - 1);
 }
+
+// Years between two periods of an entry's years, in which it is not listed.
+struct YearGap {
+    std::uint16_t first;
+    std::uint16_t last;
+};
+// A period takes a year and a separator at least, so a value of 259
+// characters leaves at most 51 gaps.
+inline constexpr std::int32_t kMaxGapsPerEntry = 51;
+inline constexpr std::int32_t kYearGapSlots = kMaxEntries * kMaxGapsPerEntry;
 
 // Source years of movedInDates, by their distance from the current year.
 inline constexpr std::int32_t kMovedInOffsets[kMovedInYears] = {-2, -1, 1, 2};
@@ -94,10 +108,25 @@ struct EntryTable {
     // Dates of neighbouring years that an entry's moves bring into the
     // current year, {0, 0, 0} for none; only an entry with moves has them.
     std::array<std::array<CalendarDate, kMovedInDates>, kEntrySlots> movedInDates;
+    // The gaps of every entry's years, in the order the entries got them.
+    std::int32_t yearGapCount;
+    std::array<YearGap, kYearGapSlots> yearGaps;
     // The second date of the current year of an entry of another calendar,
     // after its move; {0, 0, 0} for none, and always for E, F and V.
     std::array<CalendarDate, kEntrySlots> secondDates;
 };
+
+// Whether the entry is listed in year: within its years and in none of
+// their gaps. Never null.
+[[nodiscard]] inline bool IsListedInYear(const EntryTable* entries, const AnniversaryEntry* entry,
+                                         std::uint16_t year) {
+    if (!IsWithinEntryYears(entry, year)) return false;
+    for (std::uint32_t k = 0; k < entry->gapCount; ++k) {
+        const YearGap& gap = entries->yearGaps[std::size_t{entry->gapsAt} + k];
+        if (year >= gap.first && year <= gap.last) return false;
+    }
+    return true;
+}
 
 struct Variable {
     char name[kNameSize];

@@ -185,3 +185,103 @@ TEST_F(YearsSection, MissingRecordsFailSilently) {
 
 }  // namespace
 }  // namespace tamlo
+
+namespace tamlo {
+namespace {
+
+TEST(ParseYearPeriods, ReadsAListAsSeparatorsPartIt) {
+    struct Case {
+        const char* value;
+        bool ok;
+        const char* periods;  // first..last each, blank-separated, 0 for an end not given
+    } const kCases[] = {
+        {"1978..1994, 1996..2019, 2021", true, "1978..1994 1996..2019 2021..0"},
+        {"1978 .. 1994 1996\t..\t2019,2021", true, "1978..1994 1996..2019 2021..0"},
+        {"..1990,,2000", true, "0..1990 2000..0"},
+        {" 2020 ", true, "2020..0"},
+        {"1990 2000 .. 2010", true, "1990..0 2000..2010"},
+        // The order is the caller's: the list is read as written.
+        {"2000, 1990", true, "2000..0 1990..0"},
+        {"", false, ""},
+        {" , ", false, ""},
+        {"1990, x", false, ""},
+        {"1990..", false, ""},
+        {"1990 ..", false, ""},
+        {"1990 .. , 2000", false, ""},
+        {"1582, 2000", false, ""},
+        {"1990;2000", false, ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.value);
+        YearPeriod periods[kMaxPeriods] = {};
+        std::int32_t count = -1;
+        ASSERT_EQ(ParseYearPeriods(c.value, periods, &count), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(count, -1);
+            continue;
+        }
+        std::string text;
+        for (std::int32_t k = 0; k < count; ++k)
+            text += (k > 0 ? " " : "") + std::to_string(periods[k].first) + ".." +
+                    std::to_string(periods[k].last);
+        EXPECT_EQ(text, c.periods);
+    }
+}
+
+class PeriodsSection : public testing::SectionReaderTest {
+protected:
+    bool Read(const std::string& years) {
+        Use("[Anniversaries]\nAnna=F:3:Mar;a\nBen=F:4:Mar;b\n[Anniversary Years]\n" + years);
+        return ReadAnniversaries(&run, &entries) && ReadAnniversaryYears(&run, &entries);
+    }
+    // The years from 1975 to 2025 in which entry index is listed, as ranges.
+    static std::string Listed(std::int32_t index) {
+        const AnniversaryEntry* entry = &entries.entries[static_cast<std::size_t>(index)];
+        std::string text;
+        for (std::uint16_t year = 1975; year <= 2025; ++year) {
+            const bool in = IsListedInYear(&entries, entry, year);
+            const bool before = year > 1975 && IsListedInYear(&entries, entry, year - 1);
+            const bool after = year < 2025 && IsListedInYear(&entries, entry, year + 1);
+            if (in && !before) text += (text.empty() ? "" : " ") + std::to_string(year);
+            if (in && !after) text += ".." + std::to_string(year);
+        }
+        return text;
+    }
+};
+
+TEST_F(PeriodsSection, ListEntriesInEachPeriodAndTraceThem) {
+    run.verbose = true;
+    ConsoleCapture console(&run);
+    ASSERT_TRUE(Read("Anna=1978..1994, 1996..2019, 2021\nBen=..1980 1985 1990..1991 2000\n"));
+    EXPECT_EQ(Listed(0), "1978..1994 1996..2019 2021..2025");
+    // A year alone before the last period is that year only.
+    EXPECT_EQ(Listed(1), "1975..1980 1985..1985 1990..1991 2000..2025");
+    // %yn% counts from the first period's start.
+    EXPECT_EQ(entries.entries[0].firstYear, 1978);
+    EXPECT_EQ(entries.entries[1].firstYear, 0);
+    const std::string text = console.Text();
+    EXPECT_NE(text.find(Crlf("VERBOSE: Entry 0 is listed in 1978..1994, 1996..2019, 2021..: Anna\n"
+                             "VERBOSE: Entry 1 is listed in ..1980, 1985..1985, 1990..1991, "
+                             "2000..: Ben\n")),
+              std::string::npos)
+        << text;
+    DeriveEntryFacts(&entries);
+    EXPECT_EQ(entries.facts.limitedCount, 2);
+}
+
+TEST_F(PeriodsSection, RefuseOverlapsAndOpenEndsInside) {
+    for (const char* value :
+         {"1990..2000, 2000..2010", "1990..2000, 2001..2010", "2000, 1990", "1990..1995, 1992",
+          "1990, ..2000", "1990..2000 1995", "2010..2000, 2020"}) {
+        SCOPED_TRACE(value);
+        SetUp();
+        ConsoleCapture console(&run);
+        EXPECT_FALSE(Read(std::string("Anna=") + value + "\n"));
+        EXPECT_EQ(console.Text(), Crlf(std::string("\nERROR: Years out of order for anniversary "
+                                                   "'Anna': '") +
+                                       value + "'\n"));
+    }
+}
+
+}  // namespace
+}  // namespace tamlo

@@ -184,10 +184,19 @@ public:
                 if (std::isalpha(static_cast<unsigned char>(c)) && OneIn(3))
                     c = static_cast<char>(c ^ 0x20);  // the other letter case
             std::string value;
-            switch (Below(4)) {
+            switch (Below(5)) {
                 case 0:
                     value = year();
                     break;
+                case 4: {
+                    // Several periods with a gap of a year or more between them.
+                    const std::int32_t a = std::clamp(start - 2 + Below(count + 3), 1583, 65530);
+                    const std::int32_t b = a + Below(2);
+                    const std::int32_t c = std::min(b + 2 + Below(2), 65535);
+                    value = std::to_string(a) + ".." + std::to_string(b) + (OneIn(2) ? ", " : " ") +
+                            std::to_string(c);
+                    break;
+                }
                 case 1: {
                     std::string first = year();
                     std::string last = year();
