@@ -224,6 +224,8 @@ bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,
     entry->lastYear = 0;
     entry->gapsAt = 0;
     entry->gapCount = 0;
+    entry->givenAt = 0;
+    entry->givenCount = 0;
     entry->hasMoves = false;
     entry->movesOnly = false;
     for (std::int16_t& days : entry->moves) days = 0;

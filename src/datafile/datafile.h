@@ -49,6 +49,13 @@ inline constexpr std::int32_t kMaxPeriods = kMaxGapsPerEntry + 1;
 // entries, its value the days their date moves on given weekdays; read after
 // the years. A table without the section keeps no moves.
 [[nodiscard]] bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries);
+// Reads "Anniversary Dates" into the entries already read, once their years
+// are: each key names an entry, its value the dates ("YYYY-MM-DD") that are
+// its lines in their years and the years ("-YYYY") in which it has none.
+[[nodiscard]] bool ReadAnniversaryDates(RunContext* run, EntryTable* entries);
+// One word of such a value: a date, or a year as {year, 0, 0}; false, and
+// nothing stored, for any other word or a date outside the calendar.
+[[nodiscard]] bool ParseGivenDate(const char* word, CalendarDate* date);
 // Reads the month and weekday names, the templates and the variables.
 [[nodiscard]] bool ReadTextTables(RunContext* run, TextTables* tables);
 

@@ -95,6 +95,7 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
         // when that year is walked.
         // Years and moves meet at the source: a date moves only in its own entry's years.
         if (source == nullptr || !IsListedInYear(entries, &entry, source->year) ||
+            IsGivenYear(entries, &entry, source->year) ||
             EntryDateOf(source, &entry, date, &moved) != DateOutcome::kStored || moved == 0 ||
             date->year != own->year) {
             *date = CalendarDate{};
@@ -156,9 +157,14 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
     for (std::int8_t& found : neighbours.found) found = 0;
     const std::int32_t count = UsableEntryCount(entries);
     const bool limited = entries->facts.limitedCount != 0;  // most tables have no years at all
+    const bool given = entries->facts.givenCount != 0;
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const AnniversaryEntry& entry = entries->entries[slot];
+        // A given year takes the dates given, and nothing of the rule.
+        if (given && entry.givenCount != 0 && StoreGivenDates(run, entries, i, own.year))
+            [[unlikely]]
+            continue;
         if (limited && !IsListedInYear(entries, &entry, own.year)) [[unlikely]] {
             // Its own date is not listed; a neighbouring year within its
             // years may still move one in.

@@ -60,6 +60,7 @@ void DeriveEntryFacts(EntryTable* entries) {
     facts.limitedCount = 0;
     facts.movedCount = 0;
     facts.otherCount = 0;
+    facts.givenCount = 0;
     const std::int32_t count = UsableEntryCount(entries);
     for (std::int32_t i = 0; i < count; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -67,7 +68,8 @@ void DeriveEntryFacts(EntryTable* entries) {
         if (entry.firstYear != 0 || entry.lastYear != 0 || entry.gapCount != 0)
             ++facts.limitedCount;
         facts.reach[slot] = 0;
-        if (IsOtherKind(entry.kind))
+        if (entry.givenCount != 0) ++facts.givenCount;
+        if (CanFallTwice(&entry))
             facts.otherEntries[static_cast<std::size_t>(facts.otherCount++)] =
                 static_cast<std::int16_t>(i);
         if (!entry.hasMoves) continue;

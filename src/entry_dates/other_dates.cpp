@@ -102,7 +102,9 @@ void CarryInOther(const RunContext* run, EntryTable* entries, std::int32_t index
         SourceYear* source =
             (reachable >> k & 1u) != 0 ? Neighbour(neighbours, own->year, k) : nullptr;
         // Years and moves meet at the source: a date moves only in its own entry's years.
-        if (source == nullptr || !IsListedInYear(entries, &entry, source->year)) continue;
+        if (source == nullptr || !IsListedInYear(entries, &entry, source->year) ||
+            IsGivenYear(entries, &entry, source->year))
+            continue;
         OwnDates found{};
         OtherDatesOf(source, &entry, &found);
         std::size_t next = 0;

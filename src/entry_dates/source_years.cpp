@@ -37,6 +37,26 @@ SourceYear* Neighbour(Neighbours* neighbours, std::uint16_t year, std::size_t k)
     return neighbours->found[k] > 0 ? &neighbours->years[k] : nullptr;
 }
 
+bool StoreGivenDates(const RunContext* run, EntryTable* entries, std::int32_t index,
+                     std::uint16_t year) {
+    const auto slot = static_cast<std::size_t>(index);
+    const AnniversaryEntry& entry = entries->entries[slot];
+    std::int32_t first = 0;
+    std::int32_t count = 0;
+    if (!FindGivenYear(entries, &entry, year, &first, &count)) return false;
+    CalendarDate* stored[kOwnDates] = {&entries->dates[slot], &entries->secondDates[slot]};
+    for (std::int32_t k = 0; k < kOwnDates; ++k) {
+        CalendarDate* date = stored[k];
+        *date =
+            k < count ? entries->givenDates[static_cast<std::size_t>(first + k)] : CalendarDate{};
+        if (k < count) TraceVerbose(run, "Given date for %s: %s", entry.name, FormatDate(date));
+    }
+    if (count == 0)
+        TraceVerbose(run, "No date given for %s: %ld - skipped", entry.name, long{year});
+    for (CalendarDate& date : entries->movedInDates[slot]) date = CalendarDate{};
+    return true;
+}
+
 void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate* date,
                     std::int32_t moved) {
     CalendarDate unmoved = *date;

@@ -40,6 +40,20 @@ struct Neighbours {
 void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate* date,
                     std::int32_t moved);
 
+// Whether "Anniversary Dates" gives the entry's dates of year, so that its
+// rule neither computes nor moves any there.
+[[nodiscard]] inline bool IsGivenYear(const EntryTable* entries, const AnniversaryEntry* entry,
+                                      std::uint16_t year) {
+    std::int32_t first = 0;
+    std::int32_t count = 0;
+    return entry->givenCount != 0 && FindGivenYear(entries, entry, year, &first, &count);
+}
+// When the current year is one of the entry's given years: its dates there,
+// into dates and secondDates, none moved in, with their traces; true. False,
+// and nothing stored, in any other year.
+[[nodiscard]] bool StoreGivenDates(const RunContext* run, EntryTable* entries, std::int32_t index,
+                                   std::uint16_t year);
+
 // "Date for %s: %s", or for a date of another year or none "Invalid date
 // ... - skipped".
 void TraceDate(const RunContext* run, const char* name, const CalendarDate* date);

@@ -64,5 +64,10 @@ void ReportYearsForUnknownAnniversary(const RunContext* run, const char* key);
 void ReportMovesForUnknownAnniversary(const RunContext* run, const char* key);
 void ReportInvalidMove(const RunContext* run, const char* key, const char* move);
 void ReportWeekdayMovedTwice(const RunContext* run, const char* key, const char* move);
+void ReportDatesForUnknownAnniversary(const RunContext* run, const char* key);
+void ReportInvalidGivenDate(const RunContext* run, const char* key, const char* word);
+void ReportDateOutsideYears(const RunContext* run, const char* key, const char* word);
+void ReportDateNamedTwice(const RunContext* run, const char* key, const char* word);
+void ReportTooManyDatesInYear(const RunContext* run, const char* key, const char* word);
 
 }  // namespace tamlo

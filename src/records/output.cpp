@@ -232,4 +232,38 @@ void ReportWeekdayMovedTwice(const RunContext* run, const char* key, const char*
     ReportError(run, errorText);
 }
 
+void ReportDatesForUnknownAnniversary(const RunContext* run, const char* key) {
+    platform::FormatText(errorText, sizeof errorText, "Dates for unknown anniversary '%s'",
+                         key ? key : "");
+    ReportError(run, errorText);
+}
+
+namespace {
+
+// "<what> for anniversary '<key>': '<word>'", the form of the errors of a
+// value's words.
+void ReportWordError(const RunContext* run, const char* what, const char* key, const char* word) {
+    platform::FormatText(errorText, sizeof errorText, "%s for anniversary '%s': '%s'", what,
+                         key ? key : "", word ? word : "");
+    ReportError(run, errorText);
+}
+
+}  // namespace
+
+void ReportInvalidGivenDate(const RunContext* run, const char* key, const char* word) {
+    ReportWordError(run, "Invalid date", key, word);
+}
+
+void ReportDateOutsideYears(const RunContext* run, const char* key, const char* word) {
+    ReportWordError(run, "Date outside the years", key, word);
+}
+
+void ReportDateNamedTwice(const RunContext* run, const char* key, const char* word) {
+    ReportWordError(run, "Date or year named twice", key, word);
+}
+
+void ReportTooManyDatesInYear(const RunContext* run, const char* key, const char* word) {
+    ReportWordError(run, "Third date in a year", key, word);
+}
+
 }  // namespace tamlo

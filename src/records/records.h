@@ -43,6 +43,10 @@ struct AnniversaryEntry {
     // gaps: yearGaps gapsAt .. gapsAt + gapCount - 1 of the table.
     std::uint16_t gapsAt;
     std::uint16_t gapCount;
+    // From "Anniversary Dates": givenDates givenAt .. givenAt + givenCount - 1
+    // of the table, in date order; a year named without a date is {year, 0, 0}.
+    std::uint16_t givenAt;
+    std::uint16_t givenCount;
     // From "Anniversary Moves": the days added to a date of the entry's own
     // year that falls on a weekday, -kMaxMove..kMaxMove. The flag, read for
     // every entry every year, stands next to the parameters.
@@ -75,6 +79,10 @@ struct YearGap {
 inline constexpr std::int32_t kMaxGapsPerEntry = 51;
 inline constexpr std::int32_t kYearGapSlots = kMaxEntries * kMaxGapsPerEntry;
 
+// A date or "-YYYY" takes 5 characters and a separator at least.
+inline constexpr std::int32_t kMaxGivenPerEntry = 52;
+inline constexpr std::int32_t kGivenDateSlots = kMaxEntries * kMaxGivenPerEntry;
+
 // Source years of movedInDates, by their distance from the current year.
 inline constexpr std::int32_t kMovedInOffsets[kMovedInYears] = {-2, -1, 1, 2};
 
@@ -88,10 +96,12 @@ struct EntryFacts {
     // Entries with moves, their indexes in table order in movedEntries.
     std::int32_t movedCount;
     std::array<std::int16_t, kEntrySlots> movedEntries;
-    // Entries of another calendar (IsOtherKind), their indexes in table
-    // order in otherEntries: only they can have a second date in a year.
+    // Entries that can have a second date in a year (CanFallTwice), their
+    // indexes in table order in otherEntries.
     std::int32_t otherCount;
     std::array<std::int16_t, kEntrySlots> otherEntries;
+    // Entries with dates of "Anniversary Dates"; 0 promises that none has any.
+    std::int32_t givenCount;
     // By entry: the neighbouring years whose date of the entry a move can
     // bring into any current year, bit k for kMovedInOffsets[k]; 0 without moves.
     std::array<std::uint8_t, kEntrySlots> reach;
@@ -108,6 +118,10 @@ struct EntryTable {
     // Dates of neighbouring years that an entry's moves bring into the
     // current year, {0, 0, 0} for none; only an entry with moves has them.
     std::array<std::array<CalendarDate, kMovedInDates>, kEntrySlots> movedInDates;
+    // The dates of every entry's "Anniversary Dates", in the order the
+    // entries got them.
+    std::int32_t givenDateCount;
+    std::array<CalendarDate, kGivenDateSlots> givenDates;
     // The gaps of every entry's years, in the order the entries got them.
     std::int32_t yearGapCount;
     std::array<YearGap, kYearGapSlots> yearGaps;
@@ -115,6 +129,12 @@ struct EntryTable {
     // after its move; {0, 0, 0} for none, and always for E, F and V.
     std::array<CalendarDate, kEntrySlots> secondDates;
 };
+
+// Whether the entry's dates of some year may be two: one of another
+// calendar, or one with dates given year by year.
+[[nodiscard]] inline bool CanFallTwice(const AnniversaryEntry* entry) {
+    return IsOtherKind(entry->kind) || entry->givenCount != 0;
+}
 
 // Whether the entry is listed in year: within its years and in none of
 // their gaps. Never null.
@@ -126,6 +146,28 @@ struct EntryTable {
         if (year >= gap.first && year <= gap.last) return false;
     }
     return true;
+}
+
+// Whether "Anniversary Dates" gives the entry's dates of year: then they
+// are exactly those given, from givenDates[*first] on, *count of them (0 for
+// a year named without a date). Never null.
+[[nodiscard]] inline bool FindGivenYear(const EntryTable* entries, const AnniversaryEntry* entry,
+                                        std::uint16_t year, std::int32_t* first,
+                                        std::int32_t* count) {
+    std::int32_t at = entry->givenAt;
+    const std::int32_t end = at + entry->givenCount;
+    while (at < end && entries->givenDates[static_cast<std::size_t>(at)].year < year) ++at;
+    *first = at;
+    bool named = false;
+    *count = 0;
+    for (; at < end && entries->givenDates[static_cast<std::size_t>(at)].year == year; ++at) {
+        named = true;
+        if (entries->givenDates[static_cast<std::size_t>(at)].month != 0)
+            ++*count;
+        else
+            ++*first;  // "-YYYY" sorts first in its year and is no date
+    }
+    return named;
 }
 
 struct Variable {

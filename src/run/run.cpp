@@ -42,6 +42,7 @@ int RunStages(int argc, char** argv, WalkMode mode, WalkPlan* plan, RunContext* 
     if (!ReadAnniversaries(run, entries)) return 3;
     if (!ReadAnniversaryYears(run, entries)) return 3;
     if (!ReadAnniversaryMoves(run, entries)) return 3;
+    if (!ReadAnniversaryDates(run, entries)) return 3;
     DeriveEntryFacts(entries);
     if (mode == WalkMode::kPlanned) PrepareWalk(plan, tables, entries);
     WriteFrame(TemplateKind::kH1, mode, plan, run, tables, entries);

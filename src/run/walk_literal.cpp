@@ -20,7 +20,7 @@ namespace {
 bool FallsOn(const CalendarDate* day, const EntryTable* entries, std::int32_t index) {
     const auto slot = static_cast<std::size_t>(index);
     if (CompareDates(day, &entries->dates[slot]) == 0) return true;
-    if (IsOtherKind(entries->entries[slot].kind) &&
+    if (CanFallTwice(&entries->entries[slot]) &&
         CompareDates(day, &entries->secondDates[slot]) == 0)
         return true;
     if (!entries->entries[slot].hasMoves) return false;

@@ -8,12 +8,12 @@ namespace tamlo {
 namespace {
 
 // Every line of a fixed entry has its month and day, of a variable one its
-// month and weekday; a moved line has others.
+// month and weekday; a moved or given line has others.
 void FixEntryDateParts(WalkPlan* plan, const TextTables* tables, const EntryTable* entries) {
     const std::int32_t count = UsableEntryCount(entries);
     for (std::int32_t i = 0; i < count; ++i) {
         const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];
-        if (entry.hasMoves) continue;
+        if (entry.hasMoves || entry.givenCount != 0) continue;
         if (entry.kind == 'F')
             FixDateParts(&plan->entries[i], tables, entry.month, entry.day, 7);
         else if (entry.kind == 'V')

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -220,6 +221,35 @@ public:
         return section;
     }
 
+    // Dates given outright for some entries in the range's years: one or
+    // two, or "-YYYY" for none; such a date outside an entry's years is
+    // refused, as now and then one named twice.
+    std::string Dates(std::int32_t start, std::int32_t count) {
+        if (!OneIn(3)) return "";
+        std::string section = "[Anniversary Dates]\r\n";
+        for (const std::string& key : names_) {
+            if (!OneIn(3)) continue;
+            std::string value;
+            for (std::int32_t year = start; year < start + count; ++year) {
+                if (OneIn(2)) continue;
+                if (OneIn(3)) {
+                    value += " -" + std::to_string(year);
+                    continue;
+                }
+                const std::int32_t dates = 1 + Below(2);
+                for (std::int32_t k = 0; k < dates; ++k) {
+                    char date[48];
+                    std::snprintf(date, sizeof date, "%d-%02d-%02d", year,
+                                  k == 0 ? 1 + Below(6) : 7 + Below(6), 1 + Below(28));
+                    value += (OneIn(2) ? ", " : " ") + std::string(date);
+                }
+            }
+            if (value.empty()) value = "-" + std::to_string(start);
+            section += key + "=" + value + "\r\n";
+        }
+        return section;
+    }
+
     std::vector<std::string> Range() {
         std::int32_t start = 1583 + Below(63953);
         if (OneIn(6)) start = 1583 + Below(3);
@@ -250,6 +280,7 @@ TEST(Sameness, RandomDataFilesGiveTheSameRunBothWays) {
         const std::string years =
             random.Years(std::stoi(arguments[1].substr(2)), std::stoi(arguments[2].substr(2)));
         ini += years;
+        ini += random.Dates(std::stoi(arguments[1].substr(2)), std::stoi(arguments[2].substr(2)));
         WriteBytes(folder.File("data.ini"), ini);
         if (random.OneIn(2)) arguments.push_back("/v");
         const bool toFile = random.OneIn(2);
