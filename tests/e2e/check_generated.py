@@ -55,8 +55,9 @@ def compare(name, table, written):
 
 
 def main():
-    if model.dateutil_easter is None:
-        print("check_generated.py: no dateutil (python3-dateutil); run with /usr/bin/python3")
+    if model.dateutil_easter is None or model.julian is None:
+        print("check_generated.py: no dateutil or convertdate (python3-dateutil, "
+              "python3-convertdate); run with /usr/bin/python3")
         sys.exit(1 if os.environ.get("TAMLO_REQUIRE_REFERENCES") == "1" else 77)
     with tempfile.TemporaryDirectory() as out:
         subprocess.run([sys.executable, os.path.join(HERE, "generate_cases.py"), "--out", out],

@@ -6,7 +6,7 @@ more is removed; cases written by hand are left alone.
 
 Usage: /usr/bin/python3 tests/e2e/generate_cases.py [--out DIR]
   (then review git diff; --out writes the folders into DIR instead)
-Needs python3-dateutil (Debian), which /usr/bin/python3 has."""
+Needs python3-dateutil and python3-convertdate (Debian), which /usr/bin/python3 has."""
 import argparse
 import importlib
 import os
@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.normpath(os.path.join(HERE, "..", ".."))
 CASES = os.path.join(HERE, "cases")
 # The tables, one a feature; each has cases(), which yields model.Case.
-TABLES = ("years_cases", "moves_cases")
+TABLES = ("years_cases", "moves_cases", "calendars_cases")
 
 
 def generated():
@@ -47,9 +47,9 @@ def main():
     parser.add_argument("--out", help="the folder to write the cases into (default: %s)" %
                         os.path.relpath(CASES))
     out = parser.parse_args().out
-    if model.dateutil_easter is None:
-        sys.exit("generate_cases.py needs dateutil: run it with /usr/bin/python3 "
-                 "(python3-dateutil)")
+    if model.dateutil_easter is None or model.julian is None:
+        sys.exit("generate_cases.py needs dateutil and convertdate: run it with /usr/bin/python3 "
+                 "(python3-dateutil, python3-convertdate)")
     names = set()
     for table, case in generated():
         model.write_case(os.path.join(out or CASES, case.name), case, table, TOP)

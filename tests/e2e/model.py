@@ -4,7 +4,8 @@ status. The case tables (*_cases.py) describe runs; generate_cases.py writes
 each as an end-to-end case folder from this model. Nothing here runs tamlo.
 
 The calendar is Python's datetime, Easter comes from dateutil (Debian's
-python3-dateutil, which /usr/bin/python3 has). A new kind of entry is a class
+python3-dateutil, which /usr/bin/python3 has), the Julian, Hebrew and Islamic
+dates from convertdate (python3-convertdate). A new kind of entry is a class
 in KINDS, a new section a reader in SECTIONS.
 
 Text is 8-bit throughout, as in the program: the data file is read as bytes
@@ -20,6 +21,10 @@ try:
     from dateutil.easter import easter as dateutil_easter
 except ImportError:
     dateutil_easter = None
+try:  # the other calendars (Debian's python3-convertdate)
+    from convertdate import hebrew, islamic, julian
+except ImportError:
+    hebrew = islamic = julian = None
 
 BYTES = "latin-1"
 CASE_TEXT = "utf-8"
@@ -231,7 +236,107 @@ class Eastern:
         return date
 
 
-KINDS = {"F": Fixed, "V": Variable, "E": Eastern}
+# The other calendars give every date of their rule that falls in a
+# Gregorian year: none, one or two. A date outside the calendar is none.
+
+def _in_year(dates, year):
+    return sorted(d for d in dates if d[0] == year and valid(d))
+
+
+def _orthodox_easter(julian_year):
+    """Easter Sunday of a Julian year by the Julian computus (Meeus), Gregorian."""
+    a, b, c = julian_year % 4, julian_year % 7, julian_year % 19
+    d = (19 * c + 15) % 30
+    e = (2 * a + 4 * b - d + 34) % 7
+    month, day = divmod(d + e + 114, 31)
+    return julian.to_gregorian(julian_year, month, day + 1)
+
+
+class OrthodoxEastern:
+    def __init__(self, offset):
+        self.offset = integer(offset, -2 ** 31, 2 ** 31 - 1)
+
+    def describe(self):
+        return "orthodox eastern (Offset = %d)" % self.offset
+
+    def dates(self, year):
+        if abs(self.offset) > 3000:
+            raise Unmodelled("the model takes offsets of a few years only")
+        centre = year - self.offset // 365
+        found = []
+        for y in range(centre - 3, centre + 4):
+            sunday = _orthodox_easter(y)
+            if valid(sunday):  # the Sunday itself is a date of the calendar
+                date = add_days(sunday, self.offset)
+                if date is not None:
+                    found.append(date)
+        return _in_year(found, year)
+
+
+class Julian:
+    def __init__(self, day, month):
+        self.day, self.month = integer(day, 1, 31), index_of(strip(month), MONTHS) + 1
+
+    def describe(self):
+        return "julian (Date = %d %s)" % (self.day, MONTHS[self.month - 1])
+
+    def dates(self, year):
+        return _in_year([julian.to_gregorian(y, self.month, self.day)
+                         for y in range(year - 2, year + 2)
+                         if self.day <= julian.month_length(y, self.month)], year)
+
+
+class Hebrew:
+    """Month 12 is Adar I of a leap year, 13 Adar or Adar II; convertdate's
+    12 is Adar or Adar I, 13 Adar II."""
+
+    def __init__(self, day, month):
+        self.day, self.month = integer(day, 1, 30), integer(month, 1, 13)
+
+    def describe(self):
+        return "hebrew (Date = %d. %d.)" % (self.day, self.month)
+
+    def dates(self, year):
+        found = []
+        for y in range(year + 3755, year + 3763):
+            leap = hebrew.leap(y)
+            if self.month == 12 and not leap:
+                continue
+            month = 12 if self.month == 13 and not leap else self.month
+            if self.day <= hebrew.month_days(y, month):
+                found.append(hebrew.to_gregorian(y, month, self.day))
+        return _in_year(found, year)
+
+
+class Islamic:
+    def __init__(self, day, month):
+        self.day, self.month = integer(day, 1, 30), integer(month, 1, 12)
+
+    def describe(self):
+        return "islamic (Date = %d. %d.)" % (self.day, self.month)
+
+    def dates(self, year):
+        around = int((year - 622) * 1.0307)
+        return _in_year([islamic.to_gregorian(y, self.month, self.day)
+                         for y in range(around - 3, around + 4)
+                         if self.day <= islamic.month_length(y, self.month)], year)
+
+
+class Dated:
+    """No rule: only the dates of [Anniversary Dates]."""
+
+    def __init__(self, nothing=""):
+        self.nothing = None if strip(nothing) else True
+
+    def describe(self):
+        return "dated"
+
+    def dates(self, year):
+        return []
+
+
+KINDS = {"F": Fixed, "V": Variable, "E": Eastern, "O": OrthodoxEastern, "J": Julian,
+         "H": Hebrew, "I": Islamic, "D": Dated}
 
 
 class Entry:
@@ -246,10 +351,36 @@ class Entry:
             raise Unmodelled("the model reads valid entries only: " + value)
         self.name = name
         self.first = self.last = 0  # years, 0 for an end not given
+        self.gaps = []  # (first, last) between several periods
         self.moves, self.only = {}, False  # weekday -> days
+        self.given = None  # year -> its dates, from [Anniversary Dates]
 
     def listed(self, year):
+        if any(first <= year <= last for first, last in self.gaps):
+            return False
         return not (self.first and year < self.first) and not (self.last and year > self.last)
+
+    def other(self):
+        return hasattr(self.rule, "dates")
+
+    def given_in(self, year):
+        return self.given is not None and year in self.given
+
+    def dated_all(self, year):
+        """(unmoved, date after its move) for every date of the year; a date
+        of another calendar moved out of the calendar is none."""
+        if not self.other():
+            return [self.dated(year)]
+        found = []
+        for date in self.rule.dates(year):
+            days = self.moves.get(weekday(date)) if self.moves else None
+            if days is None:
+                found.append((date, None if self.moves and self.only else date))
+                continue
+            moved = add_days(date, days)
+            if moved is not None:
+                found.append((date, moved))
+        return found
 
     def dated(self, year):
         """(unmoved, date after its move): only a date of its own year moves,
@@ -281,6 +412,39 @@ def named(entries, key):
 
 # --- Sections read after the entries, in this order -------------------------
 
+def parse_periods(value):
+    """[(first, last)] of a list of periods, or None."""
+    joined = ""
+    at = 0
+    while at < len(value):
+        c = value[at]
+        if c in BLANKS:
+            rest = value[at:].lstrip(BLANKS)
+            if joined.endswith("..") or rest.startswith(".."):
+                at = len(value) - len(rest)
+                continue
+        joined += c
+        at += 1
+    words = [w for w in joined.replace(",", " ").replace("\t", " ").split(" ") if w]
+    periods = [parse_years(w) for w in words]
+    return None if not periods or None in periods else periods
+
+
+def periods_in_order(periods):
+    """The periods with a year alone before the last one made that year only,
+    or None when they overlap, touch or stand out of order."""
+    result = []
+    for k, (first, last) in enumerate(periods):
+        if k + 1 < len(periods) and first and not last:
+            last = first
+        if first and last and first > last:
+            return None
+        if result and (not first or not result[-1][1] or result[-1][1] + 1 >= first):
+            return None
+        result.append((first, last))
+    return result
+
+
 def parse_years(value):
     """(first, last) with 0 for an end not given, or None."""
     if ".." not in value:
@@ -297,15 +461,23 @@ def read_years(ini, entries, trace):
         entry = named(entries, key)
         if entry is None:
             raise Failed(3, "Years for unknown anniversary '%s'" % key)
-        if entry.first or entry.last:
+        if entry.first or entry.last or entry.gaps:
             continue  # a repeated key: its first occurrence counts
         value = ini.value("Anniversary Years", key, "")
-        years = parse_years(value)
-        if years is None:
+        periods = parse_periods(value)
+        if periods is None:
             raise Failed(3, "Invalid years for anniversary '%s': '%s'" % (key, value))
-        if years[0] and years[1] and years[0] > years[1]:
+        periods = periods_in_order(periods)
+        if periods is None:
             raise Failed(3, "Years out of order for anniversary '%s': '%s'" % (key, value))
-        entry.first, entry.last = years
+        entry.first, entry.last = periods[0][0], periods[-1][1]
+        entry.gaps = [(a[1] + 1, b[0] - 1) for a, b in zip(periods, periods[1:])]
+        if len(periods) > 1:
+            text = ", ".join(("%d" % f if f else "") + ".." + ("%d" % l if l else "")
+                             for f, l in periods)
+            trace("Entry %d is listed in %s: %s" % (entries.index(entry), text, entry.name))
+            continue
+        years = periods[0]
         if not years[1]:
             text = "from %d" % years[0]
         elif not years[0]:
@@ -347,7 +519,56 @@ def read_moves(ini, entries, trace):
                                                  entry.name))
 
 
-SECTIONS = (read_years, read_moves)
+def given_word(word):
+    """A date, or (year, 0, 0) for "-YYYY"; None for any other word."""
+    if word[:1] == "-":
+        digits = word[1:]
+        if len(digits) in (4, 5) and digits.isdigit() and FIRST <= int(digits) <= LAST:
+            return (int(digits), 0, 0)
+        return None
+    parts = word.split("-")
+    if len(parts) != 3 or not all(p.isdigit() for p in parts) or len(parts[0]) not in (4, 5) \
+            or len(parts[1]) != 2 or len(parts[2]) != 2:
+        return None
+    date = tuple(int(p) for p in parts)
+    return date if valid(date) else None
+
+
+def read_dates(ini, entries, trace):
+    for key in ini.keys("Anniversary Dates"):
+        entry = named(entries, key)
+        if entry is None:
+            raise Failed(3, "Dates for unknown anniversary '%s'" % key)
+        if entry.given is not None:
+            continue  # a repeated key: its first occurrence counts
+        value = ini.value("Anniversary Dates", key, "")
+        words = [w for w in value.replace(",", " ").replace("\t", " ").split(" ") if w]
+        if not words:
+            raise Failed(3, "Invalid date for anniversary '%s': '%s'" % (key, value))
+        given = []
+        for word in words:
+            date = given_word(word)
+            if date is None:
+                raise Failed(3, "Invalid date for anniversary '%s': '%s'" % (key, word))
+            if date[1] and not entry.listed(date[0]):
+                raise Failed(3, "Date outside the years for anniversary '%s': '%s'" % (key, word))
+            same = [d for d in given if d[0] == date[0]]
+            if any(not d[1] or not date[1] or d == date for d in same):
+                raise Failed(3, "Date or year named twice for anniversary '%s': '%s'" % (key, word))
+            if len(same) >= 2:
+                raise Failed(3, "Third date in a year for anniversary '%s': '%s'" % (key, word))
+            given.append(date)
+        given.sort()
+        entry.given = {}
+        for date in given:
+            entry.given.setdefault(date[0], [])
+            if date[1]:
+                entry.given[date[0]].append(date)
+        text = " ".join("-%d" % d[0] if not d[1] else "%d-%02d-%02d" % d for d in given)
+        trace("Entry %d has dates (%s): %s" % (entries.index(entry), text, entry.name))
+
+
+SECTIONS = (read_years, read_moves, read_dates)
 
 
 # --- Templates ---------------------------------------------------------------
@@ -443,29 +664,40 @@ def trace_settings(options, start, count, trace):
     trace("Year Count: %d" % count)
 
 
-def own_date(entry, year, trace):
-    """The entry's date in its own year, moved; None for no line."""
+def own_dates(entry, year, trace):
+    """The entry's dates in its own year, moved, that give a line there."""
+    if entry.given_in(year):
+        for date in entry.given[year]:
+            trace("Given date for %s: %s" % (entry.name, format_date(date)))
+        if not entry.given[year]:
+            trace("No date given for %s: %d - skipped" % (entry.name, year))
+        return list(entry.given[year])
     if not entry.listed(year):
         trace("Outside years for %s: %d - skipped" % (entry.name, year))
-        return None
+        return []
     try:
-        unmoved, date = entry.dated(year)
+        found = entry.dated_all(year)
     except Failed as failure:
         # The program names the entry and the year before the error.
         if failure.status == 4:
             trace("Date for %s in %d cannot be computed" % (entry.name, year))
         raise
-    if date is None:
-        trace("Date for %s not moved: %s - skipped" % (entry.name, format_date(unmoved)))
-        return None
-    if date != unmoved:
-        trace("Moved date for %s: %s (from %s)" % (entry.name, format_date(date),
-                                                  format_date(unmoved)))
-    if not valid(date) or date[0] != year:
-        trace("Invalid date for %s: %s - skipped" % (entry.name, format_invalid(date)))
-        return None
-    trace("Date for %s: %s" % (entry.name, format_date(date)))
-    return date
+    if not found:
+        trace("No date for %s: %d - skipped" % (entry.name, year))
+    lines = []
+    for unmoved, date in found:
+        if date is None:
+            trace("Date for %s not moved: %s - skipped" % (entry.name, format_date(unmoved)))
+            continue
+        if date != unmoved:
+            trace("Moved date for %s: %s (from %s)" % (entry.name, format_date(date),
+                                                      format_date(unmoved)))
+        if not valid(date) or date[0] != year:
+            trace("Invalid date for %s: %s - skipped" % (entry.name, format_invalid(date)))
+            continue
+        trace("Date for %s: %s" % (entry.name, format_date(date)))
+        lines.append(date)
+    return lines
 
 
 def moved_in(entry, year, trace):
@@ -473,17 +705,21 @@ def moved_in(entry, year, trace):
     366 days reaches two years away. A year that cannot give its date fails
     there, not here."""
     dates = []
+    if entry.given_in(year):
+        return dates  # nothing of the rule moves into a given year
     for source in (year - 2, year - 1, year + 1, year + 2):
-        if not entry.moves or not FIRST <= source <= LAST or not entry.listed(source):
+        if not entry.moves or not FIRST <= source <= LAST or not entry.listed(source) \
+                or entry.given_in(source):
             continue
         try:
-            unmoved, date = entry.dated(source)
+            found = entry.dated_all(source)
         except Failed:
             continue
-        if date is not None and date != unmoved and date[0] == year:
-            trace("Moved date for %s: %s (from %s)" % (entry.name, format_date(date),
-                                                      format_date(unmoved)))
-            dates.append(date)
+        for unmoved, date in found:
+            if date is not None and date != unmoved and date[0] == year:
+                trace("Moved date for %s: %s (from %s)" % (entry.name, format_date(date),
+                                                          format_date(unmoved)))
+                dates.append(date)
     return dates
 
 
@@ -491,7 +727,7 @@ def year_lines(entries, year, trace):
     """Day number -> the indexes of the entries with a line that day, in file order, once each."""
     days = {}
     for index, entry in enumerate(entries):
-        for date in [own_date(entry, year, trace)] + moved_in(entry, year, trace):
+        for date in own_dates(entry, year, trace) + moved_in(entry, year, trace):
             if date is not None:
                 on_day = days.setdefault(day_number(date), [])
                 if index not in on_day:
