@@ -692,7 +692,10 @@ COUNTRIES = {
             "New Year's Day (substitute day)": "New Year shift",
             "Good Friday": "Good Friday",
             "Easter Monday": "Easter Monday",
-            "Early May Bank Holiday": "Early May Bank Holiday",
+            "Early May Bank Holiday": Ref(
+                "Early May Bank Holiday", on("1995-05-08"), only(1995),
+                "the reference keeps 1 May in 1995, when the day was moved to 8 May by "
+                "proclamation"),
             "Spring Bank Holiday": "Spring Bank Holiday",
             "Summer Bank Holiday": "Late Summer Bank Holiday",
             "Christmas Day": "Christmas Day",
@@ -713,11 +716,11 @@ COUNTRIES = {
             "Coronation of King Charles III": Hand(
                 on("2023-05-08"), "the reference lacks the coronation bank holiday"),
         },
-        [LeftOut("a Sunday, no bank holiday", "Easter Sunday"),
-         LeftOut("the early May bank holiday moved by proclamation, which the file "
-                 "does not follow", "Early May bank holiday (VE day)")],
-        {"Early May Bank Holiday": (only(1995, 2020), "moved to 8 May by proclamation"),
-         "Spring Bank Holiday": (only(2002, 2012, 2022), "moved for a jubilee by proclamation")}),
+        [LeftOut("a Sunday, no bank holiday", "Easter Sunday")],
+        same_labels={"Early May bank holiday (VE day)": (
+            "Early May Bank Holiday",
+            "the reference names the early May bank holiday moved to 8 May by proclamation "
+            "so")}),
     "ee": Country(
         "europe.Estonia", 2005, 2100,
         {
@@ -1002,9 +1005,6 @@ COUNTRIES = {
                  "them cannot be listed", pattern=r".* Observed"),
          LeftOut("30 April and 2 May 2019 were citizens' holidays (a day between two "
                  "holidays); 1 May is checked by hand", "Coronation Day")],
-        {title: (only(2020, 2021), "moved for the Olympic Games")
-         for title in ("海の日 (Marine Day)", "山の日 (Mountain Day)",
-                       "スポーツの日 (Sports Day)")},
         reference_years=years(1991, 2051)),
     "za": Country(
         "africa.SouthAfrica", 1995, 2100,
