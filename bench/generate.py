@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the data files of the benchmark workloads.
 
-    generate.py realistic|wide|offsets|moves FILE
+    generate.py realistic|wide|offsets|moves|calendars FILE
 
 Each workload is fixed (no randomness), so every run measures the same work.
 """
@@ -137,11 +137,50 @@ def moves():
     return lines
 
 
+def calendars():
+    """The realistic workload's size and templates over the other calendars:
+    Orthodox Easter, Julian, Hebrew and Islamic dates, a few fixed ones, and
+    dates given for some years."""
+    line = "%dl%.%mm%.%yl% %w% %t%"
+    rules = [
+        ("Julian Christmas", "J: 25 : Dec"), ("Julian New Year", "J: 1 : Jan"),
+        ("Theophany", "J: 6 : Jan"), ("Annunciation", "J: 25 : Mar"),
+        ("Saint George", "J: 23 : Apr"), ("Transfiguration", "J: 6 : Aug"),
+        ("Dormition", "J: 15 : Aug"), ("Leap Day", "J: 29 : Feb"),
+        ("Rosh Hashana", "H: 1 : 7"), ("Yom Kippur", "H: 10 : 7"), ("Sukkot", "H: 15 : 7"),
+        ("Hanukkah", "H: 25 : 9"), ("Purim Katan", "H: 14 : 12"), ("Purim", "H: 14 : 13"),
+        ("Passover", "H: 15 : 1"), ("Shavuot", "H: 6 : 3"), ("Tisha B'Av", "H: 9 : 5"),
+        ("Heshvan 30", "H: 30 : 8"),
+        ("Islamic New Year", "I: 1 : 1"), ("Ashura", "I: 10 : 1"), ("Mawlid", "I: 12 : 3"),
+        ("Isra and Mi'raj", "I: 27 : 7"), ("Ramadan", "I: 1 : 9"), ("Eid al-Fitr", "I: 1 : 10"),
+        ("Day of Arafah", "I: 9 : 12"), ("Eid al-Adha", "I: 10 : 12"),
+        ("Clean Monday", "O: -48"), ("Lazarus Saturday", "O: -8"), ("Palm Sunday", "O: -7"),
+        ("Good Friday", "O: -2"), ("Pascha", "O: 0"), ("Bright Monday", "O: 1"),
+        ("Ascension", "O: 39"), ("Pentecost", "O: 49"),
+        ("New Year", "F: 1 : Jan"), ("Birthday Anna", "F: 3 : Mar"),
+        ("Birthday Ben", "F: 17 : Jul"), ("Christmas Day", "F: 25 : Dec"),
+        ("Jubilee", "D"), ("Coronation", "D"),
+    ]
+    lines = ["; calendars: the other calendars over the whole range", "[Anniversaries]"]
+    lines += [f"{name}={rule} ;{line}\\n" for name, rule in rules]
+    lines += names_section()
+    lines += ["[Headers and Footers]",
+              "H1=Holidays of other calendars\\n=============================\\n",
+              "H2=\\n%yl%\\n----\\n", "F2=(%cy% dates in %yl%)\\n",
+              "F1=\\n%ct% dates in all\\n",
+              "[Anniversary Years]", "Jubilee=2002 2012 2022", "Coronation=1953 2023",
+              "[Anniversary Dates]", "Jubilee=2002-06-03 2012-06-05 2022-06-03",
+              "Coronation=1953-06-02 2023-05-08", "Pascha=-2024, 2025-04-20",
+              "Eid al-Fitr=2030-02-04 2030-02-05"]
+    return lines
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("realistic", "wide", "offsets", "moves"):
+    kinds = ("realistic", "wide", "offsets", "moves", "calendars")
+    if len(sys.argv) != 3 or sys.argv[1] not in kinds:
         sys.exit(__doc__)
     lines = {"realistic": realistic, "wide": wide, "offsets": offsets,
-             "moves": moves}[sys.argv[1]]()
+             "moves": moves, "calendars": calendars}[sys.argv[1]]()
     with open(sys.argv[2], "w", newline="\r\n") as out:
         out.write("\n".join(lines) + "\n")
 

@@ -45,6 +45,26 @@ constexpr bool IsLeap(std::int64_t year) {
 constexpr std::uint8_t kYearOrder[13] = {7, 8, 9, 10, 11, 12, 13, 1, 2, 3, 4, 5, 6};
 constexpr std::uint8_t kRegularLength[14] = {0, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 30, 30, 29};
 
+// The months of a year from its new year and the next one's.
+void FillHebrewYear(std::int32_t year, std::int64_t start, std::int64_t next,
+                    CalendarYear* months) {
+    months->year = year;
+    months->monthStart[0] = 0;
+    months->monthLength[0] = 0;
+    const std::int64_t length = next - start;
+    const bool leap = IsLeap(year);
+    auto day = static_cast<std::int32_t>(start);  // below 26 million for 16-bit years
+    for (const std::uint8_t month : kYearOrder) {
+        std::int32_t days = kRegularLength[month];
+        if (month == 8 && length % 10 == 5) days = 30;  // a long Heshvan: 355 or 385 days
+        if (month == 9 && length % 10 == 3) days = 29;  // a short Kislev: 353 or 383 days
+        if (month == 12 && !leap) days = 0;             // Adar I is a leap year's
+        months->monthStart[month] = day;
+        months->monthLength[month] = static_cast<std::uint8_t>(days);
+        day += days;
+    }
+}
+
 }  // namespace
 
 bool IsHebrewLeapYear(std::int32_t year) {
@@ -55,32 +75,25 @@ std::int32_t HebrewNewYear(std::int32_t year) {
     return static_cast<std::int32_t>(NewYear(year));
 }
 
-std::int32_t HebrewYearOfDay(std::int32_t dayNumber) {
-    // The mean year, 35975351 / 98496 days, comes within a year of the truth;
-    // the new years on either side settle it.
-    std::int64_t year = FloorDiv64((dayNumber - kHebrewEpoch) * 98496, 35975351) + 1;
-    while (NewYear(year) > dayNumber) --year;
-    while (NewYear(year + 1) <= dayNumber) ++year;
-    return static_cast<std::int32_t>(year);
-}
-
-void FindHebrewYear(std::int32_t year, CalendarYear* months) {
-    months->year = year;
-    months->monthStart[0] = 0;
-    months->monthLength[0] = 0;
-    const std::int32_t start = HebrewNewYear(year);
-    const std::int32_t length = HebrewNewYear(year + 1) - start;
-    const bool leap = IsHebrewLeapYear(year);
-    std::int32_t day = start;
-    for (const std::uint8_t month : kYearOrder) {
-        std::int32_t days = kRegularLength[month];
-        if (month == 8 && length % 10 == 5) days = 30;  // a long Heshvan: 355 or 385 days
-        if (month == 9 && length % 10 == 3) days = 29;  // a short Kislev: 353 or 383 days
-        if (month == 12 && !leap) days = 0;             // Adar I is a leap year's
-        months->monthStart[month] = day;
-        months->monthLength[month] = static_cast<std::uint8_t>(days);
-        day += days;
+void FindHebrewYearsFrom(std::int32_t dayNumber, CalendarYear years[3]) {
+    // The mean year, 35975351 / 98496 days, puts the day in the year
+    // estimated or the one before; the elapsed days of the years around are
+    // found once, each new year from three of them.
+    const std::int64_t estimate = FloorDiv64((dayNumber - kHebrewEpoch) * 98496, 35975351) + 1;
+    const std::int64_t base = estimate - 2;
+    std::int64_t elapsed[9];  // years base - 1 .. base + 7
+    for (std::int64_t k = 0; k < 9; ++k) elapsed[k] = ElapsedDays(base - 1 + k);
+    std::int64_t newYears[7];  // years base .. base + 6
+    for (std::int64_t k = 0; k < 7; ++k) {
+        const std::int64_t before = elapsed[k], at = elapsed[k + 1], after = elapsed[k + 2];
+        const std::int64_t delay = after - at == 356 ? 2 : at - before == 382 ? 1 : 0;
+        newYears[k] = kHebrewEpoch + at + delay;
     }
+    std::int64_t first = 0;  // the year of the day, less base
+    while (first < 3 && newYears[first + 1] <= dayNumber) ++first;
+    for (std::int64_t k = 0; k < 3; ++k)
+        FillHebrewYear(static_cast<std::int32_t>(base + first + k), newYears[first + k],
+                       newYears[first + k + 1], &years[k]);
 }
 
 }  // namespace tamlo

@@ -43,9 +43,6 @@ inline constexpr std::int32_t kLastDayNumber = 23936166;  // 65535-12-31
 // leap year. Exact for every year from 1 to 100,000.
 [[nodiscard]] bool IsHebrewLeapYear(std::int32_t year);
 [[nodiscard]] std::int32_t HebrewNewYear(std::int32_t year);  // the day number of 1 Tishrei
-// The Hebrew year in which a day from 1583-01-01 to 65535-12-31 (and a little
-// beyond) falls.
-[[nodiscard]] std::int32_t HebrewYearOfDay(std::int32_t dayNumber);
 
 // Tabular Islamic years, civil reckoning: epoch 16 July 622 (Julian), months
 // of 30 and 29 days in turn, the 12th of 30 days in the leap years 2, 5, 7,
@@ -64,7 +61,9 @@ struct CalendarYear {
     std::uint8_t monthLength[14];
 };
 void FindJulianYear(std::int32_t year, CalendarYear* months);
-void FindHebrewYear(std::int32_t year, CalendarYear* months);
+// The Hebrew year in which a day from 1583-01-01 to 65535-12-31 (and a little
+// beyond) falls, and the two after it.
+void FindHebrewYearsFrom(std::int32_t dayNumber, CalendarYear years[3]);
 void FindIslamicYear(std::int32_t year, CalendarYear* months);
 
 enum class OtherCalendar : std::uint8_t { kJulian, kHebrew, kIslamic };
@@ -80,6 +79,9 @@ struct OtherYears {
     CalendarYear julian[2];
     CalendarYear hebrew[3];
     CalendarYear islamic[3];
+    // The Orthodox Easter Sundays of the Julian years julian[0].year - 2 ..
+    // julian[0].year + 2, which the offsets of most entries start from.
+    std::int64_t orthodoxEasters[5];
 };
 // False, and nothing stored, for a year before 1583.
 [[nodiscard]] bool FindOtherYears(std::uint16_t year, OtherYears* years);

@@ -28,12 +28,12 @@ bool FindOtherYears(std::uint16_t year, OtherYears* years) {
     // Each calendar's year in which January 1 falls, and those after it that
     // may start before the year ends.
     const std::int32_t julian = JulianYearOfDay(years->firstDay);
-    const std::int32_t hebrew = HebrewYearOfDay(years->firstDay);
     const std::int32_t islamic = IslamicYearOfDay(years->firstDay);
     for (std::size_t k = 0; k < std::size(years->julian); ++k)
         FindJulianYear(julian + static_cast<std::int32_t>(k), &years->julian[k]);
-    for (std::size_t k = 0; k < std::size(years->hebrew); ++k)
-        FindHebrewYear(hebrew + static_cast<std::int32_t>(k), &years->hebrew[k]);
+    FindHebrewYearsFrom(years->firstDay, years->hebrew);
+    for (std::size_t k = 0; k < std::size(years->orthodoxEasters); ++k)
+        years->orthodoxEasters[k] = OrthodoxEasterDay(julian - 2 + static_cast<std::int64_t>(k));
     for (std::size_t k = 0; k < std::size(years->islamic); ++k)
         FindIslamicYear(islamic + static_cast<std::int32_t>(k), &years->islamic[k]);
     return true;
@@ -72,7 +72,10 @@ std::int32_t DaysOfOrthodoxEaster(const OtherYears* years, std::int32_t offset,
     for (std::int64_t y = julian; y <= julian + 1; ++y) {
         // As for the Gregorian Easter, the Sunday itself is a date of the
         // calendar: an offset reaches only from the Easters there are.
-        const std::int64_t easter = OrthodoxEasterDay(y);
+        const std::int64_t cached = y - (years->julian[0].year - 2);
+        const std::int64_t easter = cached >= 0 && cached < 5
+                                        ? years->orthodoxEasters[static_cast<std::size_t>(cached)]
+                                        : OrthodoxEasterDay(y);
         if (easter < kFirstDayNumber || easter > kLastDayNumber) continue;
         TakeDay(years, easter + offset, days, &found);
     }

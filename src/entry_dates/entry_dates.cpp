@@ -148,7 +148,9 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
 [[gnu::flatten]] bool ComputeEntryDates(RunContext* run, const TextTables* tables,
                                         EntryTable* entries) {
     if (run == nullptr || tables == nullptr || entries == nullptr) return false;
-    SourceYear own{};
+    // Filled by FindSourceYear; the other calendars' years, large and seldom
+    // needed, only when an entry asks for them.
+    SourceYear own;
     if (!FindSourceYear(run->startYear, &own)) {
         ReportDateCalculationFailed(run);
         return false;

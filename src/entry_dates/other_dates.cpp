@@ -11,9 +11,9 @@
 namespace tamlo {
 namespace {
 
+// What became of each date of the rule in a year, by its place.
 struct OwnDates {
-    std::int32_t count;  // 0..kOwnDates
-    CalendarDate dates[kOwnDates];
+    std::int32_t count;             // 0..kOwnDates places filled, in date order
     std::int32_t moved[kOwnDates];  // the days each was moved; 0: not moved
     bool noLine[kOwnDates];         // an "only" entry's date that did not move
 };
@@ -36,29 +36,33 @@ std::int32_t RuleDays(SourceYear* source, const AnniversaryEntry* entry,
     }
 }
 
-// Every date of the rule in the source year, after its move. These kinds
-// never fail: a date moved beyond the calendar is simply no date.
-void OtherDatesOf(SourceYear* source, const AnniversaryEntry* entry, OwnDates* found) {
+// Every date of the rule in the source year, after its move, each computed
+// in its place, where it is read by its fields: a copy of a date just
+// stored in parts would wait for the parts. These kinds never fail: a date
+// moved beyond the calendar is simply no date, and its place is cleared.
+void OtherDatesOf(SourceYear* source, const AnniversaryEntry* entry,
+                  CalendarDate* const places[kOwnDates], OwnDates* found) {
     std::int32_t days[kOwnDates] = {};
     const std::int32_t count = RuleDays(source, entry, days);
-    found->count = 0;
-    for (std::int32_t k = 0; k < count; ++k) {
-        const auto at = static_cast<std::size_t>(found->count);
-        CalendarDate* date = &found->dates[at];
-        if (!DateOfDayInYear(source->year, days[k], date)) continue;  // a day of the year
+    found->count = count;
+    for (std::int32_t k = 0; k < kOwnDates; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        CalendarDate* date = places[at];
         found->moved[at] = 0;
         found->noLine[at] = false;
-        if (entry->hasMoves) {
-            const std::int32_t shift =
-                entry->moves[static_cast<std::size_t>(WeekdayOfDay(&source->facts, days[k]))];
-            if (shift == 0) {
-                found->noLine[at] = entry->movesOnly;
-            } else {
-                if (!AddDays(shift, date)) continue;
-                found->moved[at] = shift;
-            }
+        if (k >= count || !DateOfDayInYear(source->year, days[k], date)) {
+            *date = CalendarDate{};
+            continue;
         }
-        ++found->count;
+        if (!entry->hasMoves) continue;
+        const std::int32_t shift =
+            entry->moves[static_cast<std::size_t>(WeekdayOfDay(&source->facts, days[k]))];
+        if (shift == 0)
+            found->noLine[at] = entry->movesOnly;
+        else if (AddDays(shift, date))
+            found->moved[at] = shift;
+        else
+            *date = CalendarDate{};
     }
 }
 
@@ -68,26 +72,24 @@ void StoreOtherDates(const RunContext* run, EntryTable* entries, std::int32_t in
                      SourceYear* own) {
     const auto slot = static_cast<std::size_t>(index);
     const AnniversaryEntry& entry = entries->entries[slot];
+    CalendarDate* const places[kOwnDates] = {&entries->dates[slot], &entries->secondDates[slot]};
     OwnDates found{};
-    OtherDatesOf(own, &entry, &found);
-    CalendarDate* stored[kOwnDates] = {&entries->dates[slot], &entries->secondDates[slot]};
-    std::size_t next = 0;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(found.count); ++k) {
-        const CalendarDate* date = &found.dates[k];
-        if (found.noLine[k]) {
-            TraceVerbose(run, "Date for %s not moved: %s - skipped", entry.name, FormatDate(date));
-            continue;
-        }
-        if (run->verbose) {
-            if (found.moved[k] != 0) TraceMovedDate(run, entry.name, date, found.moved[k]);
-            TraceDate(run, entry.name, date);
-        }
-        *stored[next++] = *date;
-    }
+    OtherDatesOf(own, &entry, places, &found);
     if (found.count == 0)
         TraceVerbose(run, "No date for %s: %ld - skipped", entry.name,
                      static_cast<long>(own->year));
-    for (; next < kOwnDates; ++next) *stored[next] = CalendarDate{};
+    for (std::size_t k = 0; k < static_cast<std::size_t>(found.count); ++k) {
+        CalendarDate* date = places[k];
+        if (date->year == 0) continue;  // moved beyond the calendar
+        if (found.noLine[k]) {
+            TraceVerbose(run, "Date for %s not moved: %s - skipped", entry.name, FormatDate(date));
+            *date = CalendarDate{};
+            continue;
+        }
+        if (!run->verbose) continue;
+        if (found.moved[k] != 0) TraceMovedDate(run, entry.name, date, found.moved[k]);
+        TraceDate(run, entry.name, date);
+    }
 }
 
 void CarryInOther(const RunContext* run, EntryTable* entries, std::int32_t index, SourceYear* own,
@@ -96,23 +98,25 @@ void CarryInOther(const RunContext* run, EntryTable* entries, std::int32_t index
     const AnniversaryEntry& entry = entries->entries[slot];
     const unsigned reachable = entries->facts.reach[slot];
     for (std::size_t k = 0; k < kMovedInYears; ++k) {
-        CalendarDate* stored[kOwnDates] = {&entries->movedInDates[slot][k],
-                                           &entries->movedInDates[slot][kMovedInYears + k]};
-        for (CalendarDate* date : stored) *date = CalendarDate{};
+        CalendarDate* const places[kOwnDates] = {&entries->movedInDates[slot][k],
+                                                 &entries->movedInDates[slot][kMovedInYears + k]};
         SourceYear* source =
             (reachable >> k & 1u) != 0 ? Neighbour(neighbours, own->year, k) : nullptr;
         // Years and moves meet at the source: a date moves only in its own entry's years.
         if (source == nullptr || !IsListedInYear(entries, &entry, source->year) ||
-            IsGivenYear(entries, &entry, source->year))
+            IsGivenYear(entries, &entry, source->year)) {
+            for (CalendarDate* date : places) *date = CalendarDate{};
             continue;
+        }
         OwnDates found{};
-        OtherDatesOf(source, &entry, &found);
-        std::size_t next = 0;
-        for (std::size_t j = 0; j < static_cast<std::size_t>(found.count); ++j) {
-            const CalendarDate* date = &found.dates[j];
-            if (found.moved[j] == 0 || date->year != own->year) continue;
+        OtherDatesOf(source, &entry, places, &found);
+        for (std::size_t j = 0; j < kOwnDates; ++j) {
+            CalendarDate* date = places[j];
+            if (found.moved[j] == 0 || date->year != own->year) {
+                *date = CalendarDate{};
+                continue;
+            }
             if (run->verbose) TraceMovedDate(run, entry.name, date, found.moved[j]);
-            *stored[next++] = *date;
         }
     }
 }

@@ -51,8 +51,10 @@ void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate*
 // When the current year is one of the entry's given years: its dates there,
 // into dates and secondDates, none moved in, with their traces; true. False,
 // and nothing stored, in any other year.
-[[nodiscard]] bool StoreGivenDates(const RunContext* run, EntryTable* entries, std::int32_t index,
-                                   std::uint16_t year);
+// Out of line, as StoreOtherDates and CarryInOther are: the loop over the
+// year's own dates stays small for the entries of the other kinds.
+[[nodiscard, gnu::noinline]] bool StoreGivenDates(const RunContext* run, EntryTable* entries,
+                                                  std::int32_t index, std::uint16_t year);
 
 // "Date for %s: %s", or for a date of another year or none "Invalid date
 // ... - skipped".
@@ -60,11 +62,11 @@ void TraceDate(const RunContext* run, const char* name, const CalendarDate* date
 
 // An entry of another calendar: its dates of the current year after their
 // moves into dates and secondDates, with their traces.
-void StoreOtherDates(const RunContext* run, EntryTable* entries, std::int32_t index,
-                     SourceYear* own);
+[[gnu::noinline]] void StoreOtherDates(const RunContext* run, EntryTable* entries,
+                                       std::int32_t index, SourceYear* own);
 // Its moved dates of the neighbouring years that land in the current one,
 // into movedInDates.
-void CarryInOther(const RunContext* run, EntryTable* entries, std::int32_t index, SourceYear* own,
-                  Neighbours* neighbours);
+[[gnu::noinline]] void CarryInOther(const RunContext* run, EntryTable* entries, std::int32_t index,
+                                    SourceYear* own, Neighbours* neighbours);
 
 }  // namespace tamlo

@@ -125,8 +125,10 @@ struct EntryTable {
     // The gaps of every entry's years, in the order the entries got them.
     std::int32_t yearGapCount;
     std::array<YearGap, kYearGapSlots> yearGaps;
-    // The second date of the current year of an entry of another calendar,
-    // after its move; {0, 0, 0} for none, and always for E, F and V.
+    // The second date of the current year of an entry of another calendar
+    // or with given dates, after its move; {0, 0, 0} for none, and always for
+    // E, F and V by their rules. Each date keeps its place: the first may be
+    // {0, 0, 0} while the second is not.
     std::array<CalendarDate, kEntrySlots> secondDates;
 };
 

@@ -86,9 +86,12 @@ void FillDayIndex(DayIndex* index, const YearFacts* facts, const EntryTable* ent
     const std::int32_t count = UsableEntryCount(entries);
     for (std::int32_t i = 0; i < count; ++i) AddOwnDate(index, facts, entries, i);
     const std::int32_t others = entries->facts.otherCount;
-    for (std::int32_t m = 0; m < others; ++m)
-        AddLaterDate(index, facts, entries,
-                     kStride + entries->facts.otherEntries[static_cast<std::size_t>(m)]);
+    for (std::int32_t m = 0; m < others; ++m) {
+        const std::int32_t i = entries->facts.otherEntries[static_cast<std::size_t>(m)];
+        // Most have no second date in a year: a look at its year passes them by.
+        if (entries->secondDates[static_cast<std::size_t>(i)].year == facts->year)
+            AddLaterDate(index, facts, entries, kStride + i);
+    }
     const std::int32_t moved = entries->facts.movedCount;
     for (std::int32_t m = 0; m < moved; ++m) {
         const std::int32_t i = entries->facts.movedEntries[static_cast<std::size_t>(m)];

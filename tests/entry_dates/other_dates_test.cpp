@@ -78,8 +78,9 @@ TEST(OtherDates, MoveEachDateByItsOwnWeekday) {
     run.verbose = true;
     ConsoleCapture console(&run);
     ASSERT_TRUE(ComputeEntryDates(&run, &tables, &entries));
-    EXPECT_EQ(Text(entries.dates[0]), "2033-12-26");
-    EXPECT_EQ(Text(entries.secondDates[0]), "0-0-0");
+    // Each date keeps its place: the first is gone, the second moved.
+    EXPECT_EQ(Text(entries.dates[0]), "0-0-0");
+    EXPECT_EQ(Text(entries.secondDates[0]), "2033-12-26");
     EXPECT_EQ(console.Text(),
               Crlf("VERBOSE: Date for X not moved: Mon 3 Jan 2033 - skipped\n"
                    "VERBOSE: Moved date for X: Mon 26 Dec 2033 (from Fri 23 Dec 2033)\n"
