@@ -18,7 +18,27 @@ def data_file(case):
 LINE = "%cy%/%ct% %w% %dl%.%mm%.%yl% %t%\\n"
 YEARLY = {"H2": "%yl%\\n", "F2": "(%cy% in %yl%)\\n"}
 
+# The example of README.md and the manual page.
+EXAMPLE = """[Anniversaries]
+Pascha=O: 0 ;%dl%.%mm%.%yl% %t%\\n
+Julian Christmas=J: 25 : Dec ;%dl%.%mm%.%yl% %t%\\n
+Ruth's Hebrew birthday=H: 3 : 8 ;%dl%.%mm%.%yl% %t% (%yn%)\\n
+Purim=H: 14 : 13 ;%dl%.%mm%.%yl% %t%\\n
+Eid al-Fitr=I: 1 : 10 ;%dl%.%mm%.%yl% %t% (tabular)\\n
+Early May bank holiday=V: 1 : Mon : May ;%dl%.%mm%.%yl% %t%\\n
+
+[Anniversary Years]
+Ruth's Hebrew birthday=1990
+
+[Anniversary Dates]
+Early May bank holiday=2020-05-08
+
+[Headers and Footers]
+H2=%yl%\\n
+"""
+
 ROWS = [
+    ("example-other-calendars", {"data": EXAMPLE, "years": (2019, 3)}),
     # Two dates of one entry in a year, and years with one or none.
     ("calendars-two-in-a-year", {
         "entries": [("Eid al-Fitr", "I: 1 : 10", LINE), ("Tenth of Tevet", "H: 10 : 10", LINE),
