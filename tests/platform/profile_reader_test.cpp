@@ -197,8 +197,10 @@ const SystemAnswer kSystemAnswers[] = {
     {"UTF-16 surrogates: a pair is one character, one alone is U+FFFD", "S", "low", "?"},
     {"UTF-16 surrogates: a pair is one character, one alone is U+FFFD", "S", "reversed", "??"},
     {"UTF-16 surrogates: a pair is one character, one alone is U+FFFD", "S", "last", "?"},
-    // The system keeps an odd last byte as a character of its own.
-    {"UTF-16 of an odd length: the last byte is dropped", "S", "v", "abc"},
+    // The system keeps an odd last byte as a character of its own, made with
+    // a byte past the file's end: "abc" in most runs under Wine, "ab?" in
+    // about one of sixty. Only its first two characters are the file's.
+    {"UTF-16 of an odd length: the last byte is dropped", "S", "v", "ab*"},
 };
 
 std::string Expected(std::string_view rule, std::string_view section, const char* key,
@@ -415,9 +417,18 @@ TEST_F(ProfileReader, ReadsEveryLineByItsRule) {
         const std::string path = WriteFile(c.text);
         for (const Query& q : c.queries) {
             SCOPED_TRACE("["s + q.section + "] " + q.key);
-            EXPECT_EQ(
-                Lookup(path, q.section, q.key),
-                Expected(c.rule, q.section, q.key, q.value != nullptr ? q.value : kDefaultStored));
+            const std::string expected =
+                Expected(c.rule, q.section, q.key, q.value != nullptr ? q.value : kDefaultStored);
+            const std::string found = Lookup(path, q.section, q.key);
+            // A '*' at the end of a system answer stands for one character
+            // that the system makes of bytes the file does not hold.
+            if (kSystemReader && !expected.empty() && expected.back() == '*') {
+                EXPECT_EQ(found.size(), expected.size());
+                EXPECT_EQ(found.substr(0, expected.size() - 1),
+                          expected.substr(0, expected.size() - 1));
+                continue;
+            }
+            EXPECT_EQ(found, expected);
         }
         for (const ListQuery& l : c.lists) {
             SCOPED_TRACE("key list of ["s + l.section + "]");
