@@ -10,9 +10,10 @@ packages=()
 for group in "$@"; do
   case $group in
     build) packages+=(cmake ninja-build g++ libgtest-dev python3) ;;
-    # The reference programs the format tests read the outputs with, and the
-    # Easter of the end-to-end cases' model.
-    references) packages+=(python3-icalendar python3-workalendar khal python3-dateutil) ;;
+    # The reference programs the format tests read the outputs with, the
+    # Easter of the end-to-end cases' model, and the holiday check's two
+    # references (the npm one by tests/holidays/install_references.sh).
+    references) packages+=(python3-icalendar python3-workalendar khal python3-dateutil nodejs npm) ;;
     clang) packages+=(clang) ;;
     format) packages+=(clang-format git) ;;
     hardening) packages+=(clang valgrind libclang-rt-14-dev) ;;

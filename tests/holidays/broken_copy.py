@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Copies of holiday files with one entry broken must fail the holiday
-check, and for that entry alone: de.ini with Whit Monday a day early
-(Easter + 49), and gb-eng.ini with Boxing Day's substitute for a Sunday
-one day on instead of two, where it meets Christmas Day's.
+check against each of its two references, and for that entry alone: de.ini
+with Whit Monday a day early (Easter + 49), and gb-eng.ini with Boxing Day's
+substitute for a Sunday one day on instead of two, where it meets Christmas
+Day's.
 
 Usage: broken_copy.py --tamlo PROGRAM [--holidays FOLDER]
 """
@@ -16,15 +17,19 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # (file, title, the entry's value as a pattern with one group kept on
-# either side, the broken text between them, what the break is)
+# either side, the broken text between them, what the break is, the names
+# date-holidays gives the days the break moves from and to)
 BREAKS = [
-    ("de", "Pfingstmontag (Whit Monday)", r"(E\s*:\s*)50(\s*;)", "49", "Whit Monday at +49"),
+    ("de", "Pfingstmontag (Whit Monday)", r"(E\s*:\s*)50(\s*;)", "49", "Whit Monday at +49",
+     ("Whit Monday",)),
     ("gb-eng", "Boxing Day (substitute day)", r"(Sat\+2\s+)Sun\+2(\s+only)", "Sun+1",
-     "Boxing Day's substitute one day after a Sunday"),
+     "Boxing Day's substitute one day after a Sunday",
+     ("Boxing Day (substitute day)", "Christmas Day (substitute day)")),
 ]
+SECOND = ": date-holidays: "
 
 
-def check_break(options, code, title, value, broken_text, what):
+def check_break(options, code, title, value, broken_text, what, second_names):
     """0 when the check fails for the broken title alone, 77 when it is
     skipped, 1 otherwise."""
     with open(os.path.join(options.holidays, code + ".ini"), encoding="utf-8") as source:
@@ -49,11 +54,18 @@ def check_break(options, code, title, value, broken_text, what):
     if done.returncode != 1 or not differences:
         print(f"broken copy: the check passed (status {done.returncode}) with {what}")
         return 1
-    others = [line for line in differences if f"'{title}'" not in line]
+    names = [f"'{name}'" for name in (title,) + second_names]
+    others = [line for line in differences if not any(name in line for name in names)]
     if others:
         print(f"broken copy: the check found {len(others)} difference(s) besides '{title}'")
         return 1
-    print(f"broken copy: the check failed as it must, {len(differences)} year(s) with {what}")
+    for reference, lines in (("workalendar", [l for l in differences if SECOND not in l]),
+                             ("date-holidays", [l for l in differences if SECOND in l])):
+        if not lines:
+            print(f"broken copy: the comparison with {reference} missed {what}")
+            return 1
+    print(f"broken copy: the check failed as it must, {len(differences)} difference(s) "
+          f"with {what}")
     return 0
 
 
