@@ -1199,6 +1199,26 @@ COUNTRIES = {
             "Annar í jólum (Boxing Day)": "St Stephen's Day",
             "Gamlársdagur (New Year's Eve)": "New Year's Eve",
         }),
+    "si": Country(
+        "europe.Slovenia", 1992, 2100,
+        {
+            "Novo leto (New Year's Day)": "New year",
+            "2. januar (until 2012)": "January 2nd",
+            "2. januar (New Year's Day)": "January 2nd",
+            "Prešernov dan (Prešeren Day)": "Preseren Day, the Slovenian Cultural Holiday",
+            "Velikonočna nedelja (Easter Sunday)": "Easter Sunday",
+            "Velikonočni ponedeljek (Easter Monday)": "Easter Monday",
+            "Dan upora proti okupatorju": "Day of Uprising Against Occupation",
+            "Praznik dela (Labour Day)": "Labour Day",
+            "2. maj (Labour Day)": "Labour Day",
+            "Binkoštna nedelja (Whit Sunday)": "Whit Sunday",
+            "Dan državnosti (Statehood Day)": "Statehood Day",
+            "Marijino vnebovzetje (Assumption Day)": "Assumption of Mary to Heaven",
+            "Dan reformacije (Reformation Day)": "Reformation Day",
+            "Dan spomina na mrtve (Remembrance Day)": "Day of Remembrance of the Dead",
+            "Božič (Christmas Day)": "Christmas Day",
+            "Dan samostojnosti in enotnosti": "Independence and Unity Day",
+        }),
 }
 
 
@@ -1381,6 +1401,9 @@ SECOND = {
         [LeftOut("18 April on a Thursday, a week before the First Day of Summer",
                  "First Day of Summer", in_years=weekday_of(4, 18, "Thu"),
                  head="the first Thursday after 18 April")]),
+    "si": Second("SI", [
+        Lacks(r"2\. januar \(until 2012\)", "date-holidays lacks 2 January from 1955 to 2016; "
+              "it was a holiday until 2012")]),
 }
 missing_second = sorted(set(COUNTRIES) - set(SECOND))
 assert not missing_second, f"no second reference for {missing_second}"
