@@ -1219,6 +1219,27 @@ COUNTRIES = {
             "Božič (Christmas Day)": "Christmas Day",
             "Dan samostojnosti in enotnosti": "Independence and Unity Day",
         }),
+    "hr": Country(
+        "europe.Croatia", 2002, 2100,
+        {
+            "Nova godina (New Year's Day)": "New year",
+            "Sveta tri kralja (Epiphany)": "Epiphany",
+            "Uskrs (Easter Sunday)": "Easter Sunday",
+            "Uskrsni ponedjeljak (Easter Monday)": "Easter Monday",
+            "Praznik rada (Labour Day)": "International Workers' Day",
+            "Dan državnosti (Statehood Day)": "Statehood Day",
+            "Tijelovo (Corpus Christi)": "Corpus Christi",
+            "Dan antifašističke borbe": "Anti-Fascist Struggle Day",
+            "Dan državnosti (until 2019)": "Statehood Day",
+            "Dan pobjede i domovinske zahvalnosti":
+                "Victory & Homeland Thanksgiving & Day of Croatian defenders",
+            "Velika Gospa (Assumption Day)": "Assumption of Mary to Heaven",
+            "Dan neovisnosti (Independence Day)": "Independence Day",
+            "Dan svih svetih (All Saints' Day)": "All Saints Day",
+            "Dan sjećanja (Remembrance Day)": "Remembrance Day",
+            "Božić (Christmas Day)": "Christmas Day",
+            "Sveti Stjepan (St Stephen's Day)": "St. Stephen's Day",
+        }),
 }
 
 
@@ -1404,6 +1425,7 @@ SECOND = {
     "si": Second("SI", [
         Lacks(r"2\. januar \(until 2012\)", "date-holidays lacks 2 January from 1955 to 2016; "
               "it was a holiday until 2012")]),
+    "hr": Second("HR"),
 }
 missing_second = sorted(set(COUNTRIES) - set(SECOND))
 assert not missing_second, f"no second reference for {missing_second}"
