@@ -1240,6 +1240,26 @@ COUNTRIES = {
             "Božić (Christmas Day)": "Christmas Day",
             "Sveti Stjepan (St Stephen's Day)": "St. Stephen's Day",
         }),
+    "lt": Country(
+        "europe.Lithuania", 2020, 2100,
+        {
+            "Naujieji metai (New Year's Day)": "New year",
+            "Vasario 16-oji (State Restoration Day)": "Restoration of the State Day",
+            "Kovo 11-oji (Independence Restoration)": "Restoration of Independence Day",
+            "Velykos (Easter Sunday)": "Easter Sunday",
+            "Antroji Velykų diena (Easter Monday)": "Easter Monday",
+            "Tarptautinė darbo diena (Labour Day)": "Labour Day",
+            "Motinos diena (Mother's Day)": "Mother's day",
+            "Tėvo diena (Father's Day)": "Father's day",
+            "Rasos ir Joninių diena (St John's Day)": "St. John's Day",
+            "Valstybės diena (Statehood Day)": "Anniversary of the Coronation of King Mindaugas",
+            "Žolinė (Assumption Day)": "Assumption of Mary to Heaven",
+            "Visų šventųjų diena": "All Saints Day",
+            "Vėlinės (All Souls' Day)": "All Souls Day",
+            "Kūčios (Christmas Eve)": "Christmas Eve",
+            "Kalėdos (Christmas Day)": "Christmas Day",
+            "Antroji Kalėdų diena (Boxing Day)": "Second day of Christmas",
+        }),
 }
 
 
@@ -1426,6 +1446,10 @@ SECOND = {
         Lacks(r"2\. januar \(until 2012\)", "date-holidays lacks 2 January from 1955 to 2016; "
               "it was a holiday until 2012")]),
     "hr": Second("HR"),
+    "lt": Second("LT", [
+        Lacks(r"Motinos diena \(Mother's Day\)|Tėvo diena \(Father's Day\)",
+              "date-holidays holds Mother's Day and Father's Day no public holidays; Art. 123 "
+              "of the Labour Code names them")]),
 }
 missing_second = sorted(set(COUNTRIES) - set(SECOND))
 assert not missing_second, f"no second reference for {missing_second}"
