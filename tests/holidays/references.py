@@ -1305,6 +1305,24 @@ COUNTRIES = {
             "Navidad (Christmas Day)": "Christmas Day",
         },
         [LeftOut("no holidays by law", pattern="Easter Saturday|Easter Sunday")]),
+    "mt": Country(
+        "europe.Malta", 1989, 2100,
+        {
+            "L-Ewwel tal-Sena (New Year's Day)": "New year",
+            "In-Nawfraġju ta' San Pawl": "Feast of Saint Paul's Shipwreck",
+            "San Ġużepp (St Joseph's Day)": "Feast of Saint Joseph",
+            "Jum il-Ħelsien (Freedom Day)": "Freedom Day",
+            "Il-Ġimgħa l-Kbira (Good Friday)": "Good Friday",
+            "Jum il-Ħaddiem (Labour Day)": "Worker's Day",
+            "Sette Giugno": "Sette Giugno",
+            "L-Imnarja (Sts Peter and Paul)": "Feast of Saint Peter & Saint Paul",
+            "Santa Marija (Assumption Day)": "Assumption of Mary to Heaven",
+            "Il-Vitorja (Victory Day)": "Victory Day",
+            "Jum l-Indipendenza (Independence Day)": "Independence Day",
+            "Il-Kunċizzjoni": "Immaculate Conception",
+            "Jum ir-Repubblika (Republic Day)": "Republic Day",
+            "Il-Milied (Christmas Day)": "Christmas Day",
+        }),
 }
 
 
@@ -1508,6 +1526,7 @@ SECOND = {
          LeftOut("moved by decree to 31 March in 2020, to be written as a date",
                  "Day of the Veterans and the Fallen in the Malvinas War", in_years=only(2020),
                  head="moved by decree to 31 March 2020")]),
+    "mt": Second("MT"),
 }
 missing_second = sorted(set(COUNTRIES) - set(SECOND))
 assert not missing_second, f"no second reference for {missing_second}"
