@@ -1323,6 +1323,25 @@ COUNTRIES = {
             "Jum ir-Repubblika (Republic Day)": "Republic Day",
             "Il-Milied (Christmas Day)": "Christmas Day",
         }),
+    "lv": Country(
+        "europe.Latvia", 2024, 2100,
+        {
+            "Jaunais gads (New Year's Day)": "New year",
+            "Lielā Piektdiena (Good Friday)": "Good Friday",
+            "Pirmās Lieldienas (Easter Sunday)": "Easter Sunday",
+            "Otrās Lieldienas (Easter Monday)": "Easter Monday",
+            "Darba svētki (Labour Day)": "Labour Day",
+            "Neatkarības atjaunošanas diena": "Restoration of Independence Day",
+            "4. maijs (substitute day)": "Restoration of Independence Observed",
+            "Līgo diena (Midsummer Eve)": "Midsummer Day",
+            "Jāņu diena (Midsummer Day)": "St. John's Day",
+            "Proklamēšanas diena (Republic Day)": "Proclamation of Republic Day",
+            "18. novembris (substitute day)": "Proclamation of Republic Observed",
+            "Ziemassvētku vakars (Christmas Eve)": "Christmas Eve",
+            "Pirmie Ziemassvētki (Christmas Day)": "Christmas Day",
+            "Otrie Ziemassvētki (Boxing Day)": "Boxing Day",
+            "Vecgada vakars (New Year's Eve)": "New Years Eve",
+        }),
 }
 
 
@@ -1527,6 +1546,7 @@ SECOND = {
                  "Day of the Veterans and the Fallen in the Malvinas War", in_years=only(2020),
                  head="moved by decree to 31 March 2020")]),
     "mt": Second("MT"),
+    "lv": Second("LV"),
 }
 missing_second = sorted(set(COUNTRIES) - set(SECOND))
 assert not missing_second, f"no second reference for {missing_second}"
