@@ -1,19 +1,22 @@
 #!/usr/bin/env python3
-"""Checks the holiday files against an independent reference.
+"""Checks the holiday files against two independent references.
 
 For each holidays/<code>.ini the program itself lists every year of the
 country's checked range in one run, through a line format of this script's
 own; each year's holidays are then compared with workalendar's calendar for
-the country, through the name table in references.py. Every difference is
-reported; the exit status is 1 when there was one, 77 when the reference is
-not installed or the program predates [Anniversary Years] or [Anniversary
-Moves] (1 then as well
+the country, through the name table in references.py, and date by date with
+the public holidays of the npm package date-holidays (installed beside this
+script by install_references.sh). Every difference is reported; the exit
+status is 1 when there was one, 77 when a reference is not installed or the
+program predates [Anniversary Years] or [Anniversary Moves] (1 then as well
 when TAMLO_REQUIRE_REFERENCES=1).
 
 Usage: check_holidays.py --tamlo PROGRAM [--holidays FOLDER] [CODE ...]
 """
 import argparse
+import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -39,6 +42,45 @@ FRAGMENT = (
 # characters that a template would read as its own.
 FORBIDDEN_IN_TITLES = ',;"\\%'
 MAX_NAME_BYTES = 39
+
+
+def second_reference_missing():
+    """None when date-holidays can be run, else the reason it cannot."""
+    node = shutil.which("node")
+    if node is None:
+        return "node is not installed; install nodejs"
+    if not os.path.isdir(os.path.join(HERE, "node_modules", "date-holidays")):
+        return f"date-holidays is not installed beside {HERE}; run " \
+               f"tests/holidays/install_references.sh"
+    return None
+
+
+def run_second(code, first, last):
+    """{year: [(date, name)]} of date-holidays' public holidays."""
+    from datetime import date
+    done = subprocess.run(["node", os.path.join(HERE, "date_holidays.js"), code,
+                           str(first), str(last)],
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if done.returncode != 0:
+        raise RuntimeError(f"date-holidays ended with status {done.returncode}: "
+                           f"{done.stderr.strip()}")
+    days = {year: [] for year in range(first, last + 1)}
+    for line in done.stdout.splitlines():
+        day, name, _ = json.loads(line)
+        when = date.fromisoformat(day)
+        days[when.year].append((when, name))
+    return days
+
+
+def head_of(path):
+    """The file's leading comment block, its lines joined by spaces."""
+    words = []
+    with open(path, encoding="utf-8") as source:
+        for line in source:
+            if not line.startswith(";"):
+                break
+            words.append(line[1:].strip())
+    return " ".join(words)
 
 
 def load_reference():
@@ -194,14 +236,29 @@ def check_country(code, path, tamlo, countries):
         if title not in titles:
             problems.append(f"the reference table names '{title}', which the file lacks")
     problems.extend(references.table_problems(country))
+    if country.second is None:
+        problems.append("no date-holidays code for this file in references.py")
+    else:
+        problems.extend(references.second_table_problems(country))
     if problems:
         return problems
     listed = run_program(tamlo, path, country.first, country.last)
     calendar = references.calendar_of(country)
+    second = run_second(country.second.code, country.first, country.last)
+    head = head_of(path)
+    used = set()
     for year in range(country.first, country.last + 1):
         reference = references.reference_days(country, calendar, year)
         for line in references.compare_year(country, year, listed[year], reference):
             problems.append(f"{year}: {line}")
+        for line in references.compare_second(country, year, listed[year], second[year],
+                                              reference, head, used):
+            problems.append(f"{year}: date-holidays: {line}")
+    for excuse in country.second.lacks + country.second.left_out:
+        if id(excuse) not in used:
+            name = getattr(excuse, "title", None) or excuse.label or excuse.pattern
+            problems.append(f"date-holidays: the table excuses '{name}', which differs "
+                            f"in no year")
     return problems
 
 
@@ -213,7 +270,8 @@ def main():
     parser.add_argument("codes", nargs="*", help="only these files (de, gb-eng, ...)")
     options = parser.parse_args()
 
-    missing = load_reference() or program_lacks_sections(options.tamlo)
+    missing = load_reference() or second_reference_missing() or \
+        program_lacks_sections(options.tamlo)
     if missing:
         print(f"holidays: {missing}")
         if os.environ.get(REQUIRE) == "1":
@@ -254,8 +312,9 @@ def main():
             for problem in problems:
                 print(f"  {code}: {problem}")
         else:
-            print(f"{code}: {len(country.holidays)} holidays agree, years {span}")
-    print(f"holidays: {len(codes) - failed} of {len(codes)} files agree with the reference")
+            print(f"{code}: {len(country.holidays)} holidays agree with both references, "
+                  f"years {span}")
+    print(f"holidays: {len(codes) - failed} of {len(codes)} files agree with both references")
     return 1 if failed or orphans else 0
 
 

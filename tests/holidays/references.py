@@ -14,6 +14,12 @@ left_out names every holiday of the reference that the file does not list,
 with the reason; wrong_in_file names the years in which the file is known to
 be wrong for a title (a one-year move by decree, say), which are not compared;
 same_labels merges a second label the reference gives a holiday into its own.
+
+The second reference, date-holidays, is compared by dates alone: second
+names its code and the exceptions, Lacks for the file's dates that it does not
+have (with the source of the date where workalendar lacks it too) and LeftOut
+for its dates that the file does not list (with the words of the file's head
+that name the holiday where workalendar has it too).
 """
 import calendar as month_tables
 import importlib
@@ -194,11 +200,39 @@ class LeftOut:
     why: str
     label: str = None
     pattern: str = None
+    # Of the second reference: the years it holds for, and the words of the
+    # file's head that name the holiday.
+    in_years: object = None
+    head: str = None
 
-    def covers(self, label):
+    def covers(self, label, year=None):
+        if year is not None and self.in_years is not None and year not in self.in_years:
+            return False
         if self.label is not None:
             return label == self.label
         return re.fullmatch(self.pattern, label) is not None
+
+
+@dataclass
+class Lacks:
+    """Dates of the file's title (a pattern) that date-holidays lacks, in
+    in_years or all; source names the law or gazette where workalendar lacks
+    them too."""
+    title: str
+    why: str
+    in_years: object = None
+    source: str = ""
+
+    def covers(self, title, year):
+        return (self.in_years is None or year in self.in_years) and \
+            re.fullmatch(self.title, title) is not None
+
+
+@dataclass
+class Second:
+    code: str
+    lacks: list = field(default_factory=list)
+    left_out: list = field(default_factory=list)
 
 
 @dataclass
@@ -213,6 +247,7 @@ class Country:
     same_labels: dict = field(default_factory=dict)
     # The years the reference can compute; outside them every title needs a rule.
     reference_years: Years = None
+    second: Second = None
 
     def can_refer(self, year):
         return self.reference_years is None or year in self.reference_years
@@ -321,6 +356,59 @@ def compare_year(country, year, listed, reference):
     return problems
 
 
+def compare_second(country, year, listed, second, first, head, used):
+    """The differences of one year with date-holidays, date by date: listed
+    is {title: dates}, second its (date, name) pairs, first workalendar's;
+    head is the file's comment block, used collects the exceptions that
+    excused a difference."""
+    problems = []
+    file_days, second_days = {}, {}
+    for title, days in listed.items():
+        wrong = country.wrong_in_file.get(title)
+        if wrong is not None and year in wrong[0]:
+            continue  # known wrong that year, as in the first comparison
+        for day in days:
+            file_days.setdefault(day, set()).add(title)
+    for day, name in second:
+        second_days.setdefault(day, set()).add(name)
+    first_days = {day for day, _ in first}
+    exceptions = country.second
+    for day in sorted(set(file_days) - set(second_days)):
+        for title in sorted(file_days[day]):
+            excuse = next((lack for lack in exceptions.lacks if lack.covers(title, year)), None)
+            if excuse is None:
+                problems.append(f"'{title}' on {day}: date-holidays has no holiday that day")
+                continue
+            used.add(id(excuse))
+            if day not in first_days and not excuse.source:
+                problems.append(f"'{title}' on {day} is in neither reference; the table "
+                                f"needs its source")
+    for day in sorted(set(second_days) - set(file_days)):
+        for name in sorted(second_days[day]):
+            excuse = next((left for left in exceptions.left_out if left.covers(name, year)), None)
+            if excuse is None:
+                problems.append(f"date-holidays has '{name}' on {day}, which the file "
+                                f"neither lists nor leaves out")
+                continue
+            used.add(id(excuse))
+            if day in first_days and (not excuse.head or excuse.head not in head):
+                problems.append(f"'{name}' on {day} is in both references; the file's head "
+                                f"must name it ({excuse.head!r} is not there)")
+    return problems
+
+
+def second_table_problems(country):
+    problems = []
+    for lack in country.second.lacks:
+        if not lack.why:
+            problems.append(f"table: date-holidays lacks '{lack.title}' without a reason")
+    for left in country.second.left_out:
+        if not left.why:
+            problems.append(f"table: date-holidays' '{left.label or left.pattern}' is left "
+                            f"out without a reason")
+    return problems
+
+
 def show(days):
     return ", ".join(sorted(d.isoformat() for d in days)) or "none"
 
@@ -342,6 +430,12 @@ CHRISTMAS_ON_SUNDAY = ("for Christmas Day on a Sunday the reference names Monday
 # The substitute days for Christmas Day and Boxing Day on a weekend, by the
 # rule of England and Wales, Australia and New Zealand.
 CHRISTMAS_SUBSTITUTE, BOXING_SUBSTITUTE = substitutes(fixed(12, 25), fixed(12, 26))
+
+# Ley 27.399, Art. 6: a movable holiday on a Tuesday or Wednesday is held on the
+# Monday before, on a Thursday or Friday on the Monday after.
+AR_MOVABLE = dict(Tue=-1, Wed=-2, Thu=4, Fri=3)
+PA_SUNDAY = "the reference lacks the Monday of Art. 47 for a holiday on a Sunday"
+AR_OLD_RULE = "the reference moves it by the rule before Ley 27.399 in these years"
 
 
 COUNTRIES = {
@@ -1089,4 +1183,416 @@ COUNTRIES = {
         },
         [LeftOut(ISLAMIC, pattern=r"Eid al-Fitr|Eid al-Adha|Islamic New Year|Ashura|"
                                   r"Prophet's Birthday")]),
+    "is": Country(
+        "europe.Iceland", 1972, 2100,
+        {
+            "Nýársdagur (New Year's Day)": "New year",
+            "Skírdagur (Maundy Thursday)": "Holy Thursday",
+            "Föstudagurinn langi (Good Friday)": "Good Friday",
+            "Páskadagur (Easter Sunday)": Hand(
+                easter(0), "the reference lacks Easter Sunday, a holiday of the Act"),
+            "Annar í páskum (Easter Monday)": "Easter Monday",
+            "Sumardagurinn fyrsti": "First day of summer",
+            "Hátíðisdagur verkamanna (Labour Day)": "Labour Day",
+            "Uppstigningardagur (Ascension Day)": "Ascension Thursday",
+            "Hvítasunnudagur (Whit Sunday)": Hand(
+                easter(49), "the reference lacks Whit Sunday, a holiday of the Act"),
+            "Annar í hvítasunnu (Whit Monday)": "Whit Monday",
+            "17. júní (National Day)": "Icelandic National Day",
+            "Frídagur verslunarmanna (Commerce Day)": "Commerce Day",
+            "Aðfangadagur jóla (Christmas Eve)": "Christmas Eve",
+            "Jóladagur (Christmas Day)": "Christmas Day",
+            "Annar í jólum (Boxing Day)": "St Stephen's Day",
+            "Gamlársdagur (New Year's Eve)": "New Year's Eve",
+        }),
+    "si": Country(
+        "europe.Slovenia", 1992, 2100,
+        {
+            "Novo leto (New Year's Day)": "New year",
+            "2. januar (until 2012)": "January 2nd",
+            "2. januar (New Year's Day)": "January 2nd",
+            "Prešernov dan (Prešeren Day)": "Preseren Day, the Slovenian Cultural Holiday",
+            "Velikonočna nedelja (Easter Sunday)": "Easter Sunday",
+            "Velikonočni ponedeljek (Easter Monday)": "Easter Monday",
+            "Dan upora proti okupatorju": "Day of Uprising Against Occupation",
+            "Praznik dela (Labour Day)": "Labour Day",
+            "2. maj (Labour Day)": "Labour Day",
+            "Binkoštna nedelja (Whit Sunday)": "Whit Sunday",
+            "Dan državnosti (Statehood Day)": "Statehood Day",
+            "Marijino vnebovzetje (Assumption Day)": "Assumption of Mary to Heaven",
+            "Dan reformacije (Reformation Day)": "Reformation Day",
+            "Dan spomina na mrtve (Remembrance Day)": "Day of Remembrance of the Dead",
+            "Božič (Christmas Day)": "Christmas Day",
+            "Dan samostojnosti in enotnosti": "Independence and Unity Day",
+        }),
+    "hr": Country(
+        "europe.Croatia", 2002, 2100,
+        {
+            "Nova godina (New Year's Day)": "New year",
+            "Sveta tri kralja (Epiphany)": "Epiphany",
+            "Uskrs (Easter Sunday)": "Easter Sunday",
+            "Uskrsni ponedjeljak (Easter Monday)": "Easter Monday",
+            "Praznik rada (Labour Day)": "International Workers' Day",
+            "Dan državnosti (Statehood Day)": "Statehood Day",
+            "Tijelovo (Corpus Christi)": "Corpus Christi",
+            "Dan antifašističke borbe": "Anti-Fascist Struggle Day",
+            "Dan državnosti (until 2019)": "Statehood Day",
+            "Dan pobjede i domovinske zahvalnosti":
+                "Victory & Homeland Thanksgiving & Day of Croatian defenders",
+            "Velika Gospa (Assumption Day)": "Assumption of Mary to Heaven",
+            "Dan neovisnosti (Independence Day)": "Independence Day",
+            "Dan svih svetih (All Saints' Day)": "All Saints Day",
+            "Dan sjećanja (Remembrance Day)": "Remembrance Day",
+            "Božić (Christmas Day)": "Christmas Day",
+            "Sveti Stjepan (St Stephen's Day)": "St. Stephen's Day",
+        }),
+    "lt": Country(
+        "europe.Lithuania", 2020, 2100,
+        {
+            "Naujieji metai (New Year's Day)": "New year",
+            "Vasario 16-oji (State Restoration Day)": "Restoration of the State Day",
+            "Kovo 11-oji (Independence Restoration)": "Restoration of Independence Day",
+            "Velykos (Easter Sunday)": "Easter Sunday",
+            "Antroji Velykų diena (Easter Monday)": "Easter Monday",
+            "Tarptautinė darbo diena (Labour Day)": "Labour Day",
+            "Motinos diena (Mother's Day)": "Mother's day",
+            "Tėvo diena (Father's Day)": "Father's day",
+            "Rasos ir Joninių diena (St John's Day)": "St. John's Day",
+            "Valstybės diena (Statehood Day)": "Anniversary of the Coronation of King Mindaugas",
+            "Žolinė (Assumption Day)": "Assumption of Mary to Heaven",
+            "Visų šventųjų diena": "All Saints Day",
+            "Vėlinės (All Souls' Day)": "All Souls Day",
+            "Kūčios (Christmas Eve)": "Christmas Eve",
+            "Kalėdos (Christmas Day)": "Christmas Day",
+            "Antroji Kalėdų diena (Boxing Day)": "Second day of Christmas",
+        }),
+    "ar": Country(
+        "america.Argentina", 2018, 2100,
+        {
+            "Año Nuevo (New Year's Day)": "New year",
+            "Lunes de Carnaval (Carnival Monday)": "Carnival Lunes",
+            "Martes de Carnaval (Shrove Tuesday)": "Carnival",
+            "Día de la Memoria (Remembrance Day)":
+                "Día Nacional de la Memoria por la Verdad y la Justicia",
+            "Día de Malvinas (until 2019)": Hand(
+                fixed(4, 2, last=2019), "the reference shares its label with the entry of "
+                "2021 on, whose years before 2021 are checked by hand"),
+            "Día de Malvinas (Malvinas Day)": Ref(
+                "Día del Veterano y de los Caídos en la Guerra de Malvinas", fixed(4, 2, 2021),
+                years(last=2020), "the day of 2020, moved to 31 March by decree, is to be "
+                "written as a date; the years before 2021 are checked by hand"),
+            "Viernes Santo (Good Friday)": "Good Friday",
+            "Día del Trabajador (Labour Day)": "Día del Trabajador",
+            "Revolución de Mayo (May Revolution)": "Día de la Revolución de Mayo",
+            "Paso a la Inmortalidad de Güemes": Ref(
+                "Día Paso a la Inmortalidad del General Martín Miguel de Güemes",
+                moved(fixed(6, 17), Tue=-1, Wed=-2, Thu=4), weekday_of(6, 17, "Tue"),
+                "the reference keeps Güemes' day on a Tuesday; Ley 27.399 moves it to the Monday"),
+            "Día de la Bandera (Flag Day)": "Día Paso a la Inmortalidad del General Manuel Belgrano",
+            "Día de la Independencia": "Día de la Independencia",
+            "Paso a la Inmortalidad de San Martín": Ref(
+                "Día Paso a la Inmortalidad del Gral. José de San Martín",
+                moved(fixed(8, 17), **AR_MOVABLE), weekday_of(8, 17, "Sat", "Sun"),
+                AR_OLD_RULE),
+            "Día de la Diversidad Cultural": Ref(
+                "Día del Respeto a la Diversidad Cultural",
+                moved(fixed(10, 12), **AR_MOVABLE), weekday_of(10, 12, "Wed", "Sat"),
+                AR_OLD_RULE),
+            "Día de la Soberanía Nacional": Ref(
+                "Día de la Soberanía Nacional",
+                moved(fixed(11, 20), **AR_MOVABLE), weekday_of(11, 20, "Sat", "Sun"),
+                AR_OLD_RULE),
+            "Inmaculada Concepción": "Día de la Inmaculada Concepción de María",
+            "Navidad (Christmas Day)": "Christmas Day",
+        },
+        [LeftOut("no holidays by law", pattern="Easter Saturday|Easter Sunday")]),
+    "mt": Country(
+        "europe.Malta", 1989, 2100,
+        {
+            "L-Ewwel tal-Sena (New Year's Day)": "New year",
+            "In-Nawfraġju ta' San Pawl": "Feast of Saint Paul's Shipwreck",
+            "San Ġużepp (St Joseph's Day)": "Feast of Saint Joseph",
+            "Jum il-Ħelsien (Freedom Day)": "Freedom Day",
+            "Il-Ġimgħa l-Kbira (Good Friday)": "Good Friday",
+            "Jum il-Ħaddiem (Labour Day)": "Worker's Day",
+            "Sette Giugno": "Sette Giugno",
+            "L-Imnarja (Sts Peter and Paul)": "Feast of Saint Peter & Saint Paul",
+            "Santa Marija (Assumption Day)": "Assumption of Mary to Heaven",
+            "Il-Vitorja (Victory Day)": "Victory Day",
+            "Jum l-Indipendenza (Independence Day)": "Independence Day",
+            "Il-Kunċizzjoni": "Immaculate Conception",
+            "Jum ir-Repubblika (Republic Day)": "Republic Day",
+            "Il-Milied (Christmas Day)": "Christmas Day",
+        }),
+    "lv": Country(
+        "europe.Latvia", 2024, 2100,
+        {
+            "Jaunais gads (New Year's Day)": "New year",
+            "Lielā Piektdiena (Good Friday)": "Good Friday",
+            "Pirmās Lieldienas (Easter Sunday)": "Easter Sunday",
+            "Otrās Lieldienas (Easter Monday)": "Easter Monday",
+            "Darba svētki (Labour Day)": "Labour Day",
+            "Neatkarības atjaunošanas diena": "Restoration of Independence Day",
+            "4. maijs (substitute day)": "Restoration of Independence Observed",
+            "Līgo diena (Midsummer Eve)": "Midsummer Day",
+            "Jāņu diena (Midsummer Day)": "St. John's Day",
+            "Proklamēšanas diena (Republic Day)": "Proclamation of Republic Day",
+            "18. novembris (substitute day)": "Proclamation of Republic Observed",
+            "Ziemassvētku vakars (Christmas Eve)": "Christmas Eve",
+            "Pirmie Ziemassvētki (Christmas Day)": "Christmas Day",
+            "Otrie Ziemassvētki (Boxing Day)": "Boxing Day",
+            "Vecgada vakars (New Year's Eve)": "New Years Eve",
+        }),
+    "pa": Country(
+        "america.Panama", 2022, 2100,
+        {
+            "Año Nuevo (New Year's Day)": "New year",
+            "Día de los Mártires (Martyrs' Day)": "Martyrs' Day",
+            "Martes de Carnaval (Shrove Tuesday)": "Carnival",
+            "Viernes Santo (Good Friday)": "Good Friday",
+            "Día del Trabajador (Labour Day)": "Labour Day",
+            "Separación de Panamá de Colombia": "Independence Day",
+            "Día de Colón (Colón Day)": "Colon Day",
+            "Primer Grito de Independencia": "Shout in Villa de los Santos",
+            "Independencia de España": "Independence from Spain",
+            "Día de las Madres (Mothers' Day)": "Mothers' Day",
+            "Día de Duelo Nacional (Mourning Day)": Hand(
+                fixed(12, 20, 2022), "the reference lacks the day off of Ley 291 of 2022"),
+            "Navidad (Christmas Day)": "Christmas Day",
+            "1 de enero (día libre)": Hand(
+                moved(fixed(1, 1), only=True, Sun=1), PA_SUNDAY),
+            "9 de enero (día libre)": Hand(
+                moved(fixed(1, 9), only=True, Sun=1), PA_SUNDAY),
+            "1 de mayo (día libre)": Hand(
+                moved(fixed(5, 1), only=True, Sun=1), PA_SUNDAY),
+            "3 de noviembre (día libre)": Hand(
+                moved(fixed(11, 3), only=True, Sun=1), PA_SUNDAY),
+            "5 de noviembre (día libre)": Hand(
+                moved(fixed(11, 5), only=True, Sun=1), PA_SUNDAY),
+            "10 de noviembre (día libre)": Hand(
+                moved(fixed(11, 10), only=True, Sun=1), PA_SUNDAY),
+            "28 de noviembre (día libre)": Hand(
+                moved(fixed(11, 28), only=True, Sun=1), PA_SUNDAY),
+            "8 de diciembre (día libre)": Hand(
+                moved(fixed(12, 8), only=True, Sun=1), PA_SUNDAY),
+            "20 de diciembre (día libre)": Hand(
+                moved(fixed(12, 20, 2022), only=True, Sun=1), PA_SUNDAY),
+            "25 de diciembre (día libre)": Hand(
+                moved(fixed(12, 25), only=True, Sun=1), PA_SUNDAY),
+        },
+        [LeftOut("no holidays by law (Art. 46 of the Código de Trabajo)",
+                 pattern="Easter Saturday|Easter Sunday")]),
 }
+
+
+# Reasons that recur for the second reference.
+DH_BACKDATED = "date-holidays holds the holiday before the year it began"
+DH_SUNDAY = "a Sunday; date-holidays lists it, the file does not (see its head)"
+DH_ISLAMIC = "on a day of the Islamic calendar, which F, V and E cannot express"
+
+# The second reference's code for each file, and the exceptions to it.
+SECOND = {
+    "de": Second("DE", [
+        Lacks(r"17\. Juni \(Day of German Unity\)", "date-holidays lacks the national day of "
+              "1954-1990", source="federal law of 4 August 1953 (BGBl. I p. 778)")],
+        [LeftOut(DH_BACKDATED + ": 3 October before 1990", "National Holiday",
+                 in_years=years(last=1989), head="Unification Treaty of 1990")]),
+    "at": Second("AT", [], [
+        LeftOut(DH_BACKDATED + ": 26 October before 1967", "National Holiday",
+                in_years=years(last=1966), head="a day off work since 1967"),
+        LeftOut(DH_BACKDATED + ": 8 December before 1955", "Immaculate Conception",
+                in_years=years(last=1954), head="again a holiday by the federal law of 1955")]),
+    "ch": Second("CH", [], [
+        LeftOut(DH_SUNDAY, pattern="Easter Sunday|Pentecost", head="Easter Sunday, Whit Sunday"),
+        LeftOut(DH_SUNDAY, "Federal Day of Thanksgiving, Repentance and Prayer",
+                head="Federal Day of Thanksgiving, Repentance"),
+        LeftOut(DH_BACKDATED + ": 1 August before 1994", "Bundesfeiertag",
+                in_years=years(last=1993), head="Bundesfeiertag before 1994")]),
+    "fr": Second("FR", [], [
+        LeftOut(DH_BACKDATED + ": 8 May in the years it was no holiday (before 1953, "
+                "1959-1981)", "Victory Day", in_years=years(last=1981),
+                head="again by the law of 2 October 1981")]),
+    "be": Second("BE"),
+    "nl": Second("NL", [
+        Lacks(r"Goede Vrijdag \(Good Friday\)", "date-holidays holds Good Friday no public "
+              "holiday; the national government's list names it"),
+        Lacks(r"Bevrijdingsdag \(Liberation Day\)", "date-holidays has Liberation Day in some "
+              "years only; a holiday every year since 1990")]),
+    "lu": Second("LU"),
+    "pt": Second("PT", [], [
+        LeftOut("date-holidays keeps the four days that Law 23/2012 suspended for 2013-2015",
+                pattern="Corpus Christi|Implantação da República|All Saints’ Day|"
+                        "Restauração da Independência",
+                in_years=years(2013, 2015), head="suspended for 2013 to")]),
+    "pl": Second("PL", [
+        Lacks("100-lecie odzyskania niepodległości", "date-holidays lacks the one-off holiday "
+              "of 2018", source="Ustawa z dnia 9 listopada 2018 (Dz.U. 2018 poz. 2155)")]),
+    "cz": Second("CZ", [], [
+        LeftOut(DH_BACKDATED + ": Good Friday before 2016", "Good Friday",
+                in_years=years(last=2015))]),
+    "hu": Second("HU", [], [
+        LeftOut(DH_BACKDATED + ": All Saints' Day before 1999", "All Saints’ Day",
+                in_years=years(last=1998), head="All Saints' Day since 1999")]),
+    "no": Second("NO"),
+    "dk": Second("DK"),
+    "se": Second("SE", [
+        Lacks(r"Annandag pingst \(Whit Monday\)", "date-holidays lacks Whit Monday before "
+              "2005, when the national day took its place",
+              source="Lagen (1989:253) om allmänna helgdagar, as it stood until 2004")]),
+    "fi": Second("FI"),
+    "it": Second("IT", [], [
+        LeftOut(DH_BACKDATED + ": 2 June before 2001", "Republic Day",
+                in_years=years(last=2000), head="2 June again from 2001")]),
+    "es": Second("ES", [], [
+        LeftOut("date-holidays moves Christmas Day on a Sunday to the Monday; each region "
+                "chooses whether to", "Christmas Day (substitute day)",
+                head="each region chooses")]),
+    "ie": Second("IE", [
+        Lacks("Day of Remembrance and Recognition", "date-holidays lacks the one-off holiday "
+              "of 2022", only(2022),
+              source="Organisation of Working Time (Public Holiday) Regulations 2022")]),
+    "gb-eng": Second("GB-ENG", [
+        Lacks("Wedding of Charles and Diana|Millennium Bank Holiday|Queen's Golden Jubilee|"
+              "Wedding of William and Catherine", "date-holidays lacks these one-off bank "
+              "holidays of 1981, 1999, 2002 and 2011"),
+        ],
+        [LeftOut("the years of a moved day, which the file does not follow (its head says "
+                 "so) and which are not compared",
+                 pattern=r"Early May bank holiday( \(VE day\))?|Spring bank holiday",
+                 in_years=only(1995, 2002, 2012, 2020, 2022),
+                 head="which the file does not follow")]),
+    "ee": Second("EE"),
+    "us": Second("US", [
+        Lacks(r"Washington's Birthday \(until 1970\)|Memorial Day \(until 1970\)",
+              "date-holidays has the Monday rules before 1971, when the Uniform Monday "
+              "Holiday Act brought them in", source="5 U.S.C. 6103 as it stood until 1970"),
+        Lacks(r"Veterans Day \(1971-1977\)", "date-holidays keeps 11 November in 1971-1977, "
+              "when the law of 1968 held it on the fourth Monday of October",
+              source="Uniform Monday Holiday Act (Pub. L. 90-363)"),
+        Lacks(r"(Veterans Day|Washington's Birthday|Memorial Day) \(observed.*\)",
+              "date-holidays lacks these observed days",
+              source="5 U.S.C. 6103(b) and Executive Order 10358")],
+        [LeftOut(DH_BACKDATED + ": the Monday rules and Columbus Day before 1971, Martin "
+                 "Luther King Jr. Day before 1986",
+                 pattern="Washington’s Birthday|Memorial Day|Columbus Day",
+                 in_years=years(last=1970), head="Monday rules from 1971"),
+         LeftOut(DH_BACKDATED + ": Martin Luther King Jr. Day before 1986",
+                 "Martin Luther King Jr. Day", in_years=years(last=1985),
+                 head="the law of 1983, from 1986"),
+         LeftOut("date-holidays keeps 11 November in 1971-1977", "Veterans Day",
+                 in_years=years(1971, 1977), head="Veterans Day until 1977"),
+         LeftOut("date-holidays gives observed days before 1960, the first year of the "
+                 "Saturday rule", pattern=r".* \(substitute day\)", in_years=years(last=1959),
+                 head="Before 1960, the Monday after a holiday on a Sunday")]),
+    "ca": Second("CA", [
+        Lacks("Victoria Day|Thanksgiving|Remembrance Day|Boxing Day", "date-holidays keeps "
+              "these in some provinces only; the Canada Labour Code names them",
+              source="Canada Labour Code, s. 166 (general holiday)"),
+        Lacks("Canada Day", "date-holidays keeps 1 July on a Sunday; the Holidays Act holds "
+              "Canada Day on Monday 2 July then", weekday_of(7, 1, "Sun"),
+              source="Holidays Act (R.S.C. 1985, c. H-5), s. 2"),
+        Lacks("Truth and Reconciliation Day", "date-holidays lacks the federal holiday of "
+              "2021", source="An Act to amend the Bills of Exchange Act, the Interpretation "
+              "Act and the Canada Labour Code (S.C. 2021, c. 11)")],
+        [LeftOut("1 July on a Sunday; the Holidays Act holds Canada Day on Monday 2 July",
+                 "Canada Day", in_years=weekday_of(7, 1, "Sun"),
+                 head="on Monday 2 July when 1 July is a Sunday")]),
+    "mx": Second("MX", [], [
+        LeftOut("the inauguration, every sixth year (see the file's head)",
+                "Change of Federal Government", head="Transmisión del Poder Ejecutivo")]),
+    "co": Second("CO", [], [
+        LeftOut("a Sunday, no holiday", "Easter Sunday", head="Domingo de Pascua"),
+        LeftOut("date-holidays has it from 2026; workalendar lacks it and no law for it was "
+                "found", "Virgin of Chiquinquirá", in_years=years(2026))]),
+    "br": Second("BR", [], [
+        LeftOut("a religious holiday of the municipalities, not national (see the file's head)",
+                "Good Friday", head="Sexta-feira da Paixão (Good Friday)"),
+        LeftOut("election days: set by the election laws", "Election Day")]),
+    "au": Second("AU", [], [
+        LeftOut("not kept by every state (see the file's head)",
+                pattern="Easter Saturday|Easter Sunday",
+                head="Easter Saturday and Easter Sunday")]),
+    "nz": Second("NZ", [], [
+        LeftOut("date-holidays moves Waitangi Day and Anzac Day off a weekend before 2014, "
+                "when the rule began",
+                pattern=r"(Waitangi Day|ANZAC Day) \(substitute day\)", in_years=years(last=2013),
+                head="Waitangi Day and Anzac Day, since 2014"),
+        LeftOut("on a Friday set by a table of the law for each year (see the file's head)",
+                "Matariki", head="Matariki (since 2022)")]),
+    "jp": Second("JP", [],
+        [LeftOut("astronomical, fixed for each year by the government",
+                 pattern="(Spring|Autumnal) Equinox Day", head="春分の日 and 秋分の日"),
+         LeftOut("the substitute holiday (see the file's head)", pattern=r".* \(substitute day\)",
+                 head="振替休日 (substitute holiday)"),
+         LeftOut("a day between two holidays (see the file's head)", "Citizens’ Holiday",
+                 head="国民の休日 (citizens' holiday)"),
+         LeftOut("moved for the Olympic Games, which the file does not follow",
+                 pattern="Marine Day|Sports Day|Mountain Day", in_years=only(2020, 2021),
+                 head="moved for the Olympic Games")]),
+    "za": Second("ZA", [
+        Lacks(r"(National|Local) Elections \(\d+\)|Millennium Holiday.*|"
+              r"Special Public Holiday \(\d+\)", "date-holidays lacks the elections and the "
+              "days declared for one occasion",
+              source="Public Holidays Act 36 of 1994, s. 2A: each day's proclamation in "
+                     "the Government Gazette")]),
+    "ng": Second("NG", [
+        Lacks(r"Democracy Day \(until 2018\)", "date-holidays moves Democracy Day to 12 June "
+              "in 2018; the law moved it from 2019", only(2018),
+              source="Public Holidays Act (Cap. P40), before the amendment of 2019")],
+        [LeftOut(DH_ISLAMIC, pattern="Id el Fitr|Id el Kabir|Islamic New Year|"
+                                     r"Birthday of Muhammad \(Mawlid\)",
+                 head="Eid el-Fitr, Eid el-Kabir and Eid el-Maulud"),
+         LeftOut("a holiday for schoolchildren only", "Children’s Day",
+                 head="Children's Day (27 May)"),
+         LeftOut("12 June was Democracy Day in some states only before 2019", "M.K.O Abiola Day"),
+         LeftOut("date-holidays has 12 June in 2018; the law moved the holiday from 2019",
+                 "Democracy Day", in_years=only(2018), head="12 June before 2019"),
+         LeftOut("the Monday off for a holiday on a weekend is declared each time (see the "
+                 "file's head)", pattern=r".* \(substitute day\)",
+                 head="The Monday off for a holiday on a weekend"),
+         LeftOut("date-holidays has it from 2020; workalendar lacks it and it is not in the "
+                 "schedule of the Public Holidays Act", "National Youth Day",
+                 head="National Youth Day (1 November)")]),
+    "dz": Second("DZ", [], [
+        LeftOut(DH_ISLAMIC, pattern=r"End of Ramadan \(Eid al-Fitr\)|Feast of the Sacrifice "
+                r"\(Eid al-Adha\)|Islamic New Year|Day of Ashura|Birthday of Muhammad \(Mawlid\)",
+                head="on days of the Islamic calendar")]),
+    "is": Second("IS", [
+        Lacks("Sumardagurinn fyrsti", "date-holidays holds the First Day of Summer on 18 April "
+              "when that is a Thursday; the first Thursday after 18 April is the 25th",
+              weekday_of(4, 18, "Thu"))],
+        [LeftOut("18 April on a Thursday, a week before the First Day of Summer",
+                 "First Day of Summer", in_years=weekday_of(4, 18, "Thu"),
+                 head="the first Thursday after 18 April")]),
+    "si": Second("SI", [
+        Lacks(r"2\. januar \(until 2012\)", "date-holidays lacks 2 January from 1955 to 2016; "
+              "it was a holiday until 2012")]),
+    "hr": Second("HR"),
+    "lt": Second("LT", [
+        Lacks(r"Motinos diena \(Mother's Day\)|Tėvo diena \(Father's Day\)",
+              "date-holidays holds Mother's Day and Father's Day no public holidays; Art. 123 "
+              "of the Labour Code names them")]),
+    "ar": Second("AR", [
+        Lacks("Paso a la Inmortalidad de Güemes", "date-holidays moves Güemes' day on a Friday "
+              "to Monday 20 June, Belgrano's day; it stays on the Friday (as in 2022)",
+              weekday_of(6, 17, "Fri"))],
+        [LeftOut("the bridge holidays, set by decree year by year, are to be written as dates",
+                 "Bridge Day", head="feriados puente"),
+         LeftOut("a one-off holiday, to be written as a date",
+                 pattern="National Census 2022|National Holiday for the World Football "
+                         "Champions in the FIFA World Cup QATAR 2022",
+                 head="the national census, 18 May 2022"),
+         LeftOut("moved by decree to 31 March in 2020, to be written as a date",
+                 "Day of the Veterans and the Fallen in the Malvinas War", in_years=only(2020),
+                 head="moved by decree to 31 March 2020")]),
+    "mt": Second("MT"),
+    "lv": Second("LV"),
+    "pa": Second("PA", [], [
+        LeftOut("the day the President takes office, every five years: to be written as "
+                "dates (see the file's head)", "Presidential Inauguration",
+                head="The day the President takes office")]),
+}
+missing_second = sorted(set(COUNTRIES) - set(SECOND))
+assert not missing_second, f"no second reference for {missing_second}"
+for _code, _second in SECOND.items():
+    COUNTRIES[_code].second = _second
