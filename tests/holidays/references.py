@@ -1455,12 +1455,16 @@ SECOND = {
         Lacks("Wedding of Charles and Diana|Millennium Bank Holiday|Queen's Golden Jubilee|"
               "Wedding of William and Catherine", "date-holidays lacks these one-off bank "
               "holidays of 1981, 1999, 2002 and 2011"),
+        Lacks("Early May Bank Holiday", "date-holidays keeps the usual Monday of 1995, when "
+              "the day moved to 8 May for VE Day", only(1995),
+              source="royal proclamation under the Banking and Financial Dealings Act 1971, "
+                     "for the fiftieth anniversary of VE Day"),
+        Lacks("Spring Bank Holiday", "date-holidays keeps the usual Monday in 2002 and 2012, "
+              "when the day moved to 4 June for the Jubilees", only(2002, 2012)),
         ],
-        [LeftOut("the years of a moved day, which the file does not follow (its head says "
-                 "so) and which are not compared",
-                 pattern=r"Early May bank holiday( \(VE day\))?|Spring bank holiday",
-                 in_years=only(1995, 2002, 2012, 2020, 2022),
-                 head="which the file does not follow")]),
+        [LeftOut("the usual Monday of a year the day was moved (the file's head names the "
+                 "moves)", pattern=r"Early May bank holiday( \(VE day\))?|Spring bank holiday",
+                 in_years=only(1995, 2002, 2012), head="was moved to 8 May in")]),
     "ee": Second("EE"),
     "us": Second("US", [
         Lacks(r"Washington's Birthday \(until 1970\)|Memorial Day \(until 1970\)",
@@ -1526,9 +1530,7 @@ SECOND = {
                  head="振替休日 (substitute holiday)"),
          LeftOut("a day between two holidays (see the file's head)", "Citizens’ Holiday",
                  head="国民の休日 (citizens' holiday)"),
-         LeftOut("moved for the Olympic Games, which the file does not follow",
-                 pattern="Marine Day|Sports Day|Mountain Day", in_years=only(2020, 2021),
-                 head="moved for the Olympic Games")]),
+         ]),
     "za": Second("ZA", [
         Lacks(r"(National|Local) Elections \(\d+\)|Millennium Holiday.*|"
               r"Special Public Holiday \(\d+\)", "date-holidays lacks the elections and the "
