@@ -11,9 +11,10 @@ for group in "$@"; do
   case $group in
     build) packages+=(cmake ninja-build g++ libgtest-dev python3) ;;
     # The reference programs the format tests read the outputs with, the
-    # Easter of the end-to-end cases' model, and the libraries the other
-    # calendars are checked against.
-    references) packages+=(python3-icalendar python3-workalendar khal python3-dateutil python3-convertdate) ;;
+    # Easter of the end-to-end cases' model, the libraries the other calendars
+    # are checked against, and the Chinese calendar's references and generator
+    # (lunar-javascript comes from npm, pinned).
+    references) packages+=(python3-icalendar python3-workalendar khal python3-dateutil python3-convertdate python3-lunardate gcal python3-ephem) ;;
     clang) packages+=(clang) ;;
     format) packages+=(clang-format git) ;;
     hardening) packages+=(clang valgrind libclang-rt-14-dev) ;;
