@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calendar/calendar.h"
+#include "calendar/chinese.h"
 #include "calendar/other_calendars.h"
 #include "entry_dates/source_years.h"
 #include "records/messages.h"
@@ -31,6 +32,11 @@ std::int32_t RuleDays(SourceYear* source, const AnniversaryEntry* entry,
             return DaysOfMonthDay(other, OtherCalendar::kHebrew, entry->month, entry->day, days);
         case 'I':
             return DaysOfMonthDay(other, OtherCalendar::kIslamic, entry->month, entry->day, days);
+        case 'C':
+            return DaysOfChineseDate(source->year, entry->month, entry->leapMonth, entry->day,
+                                     days);
+        case 'T':
+            return DayOfSolarTerm(source->year, entry->day, &days[0]) ? 1 : 0;
         default:
             return 0;  // 'D' has no rule
     }
@@ -75,7 +81,12 @@ void StoreOtherDates(const RunContext* run, EntryTable* entries, std::int32_t in
     CalendarDate* const places[kOwnDates] = {&entries->dates[slot], &entries->secondDates[slot]};
     OwnDates found{};
     OtherDatesOf(own, &entry, places, &found);
-    if (found.count == 0)
+    if (found.count == 0 && (entry.kind == 'C' || entry.kind == 'T') &&
+        !IsChineseCalendarYear(own->year))
+        TraceVerbose(run, "Outside the Chinese calendar's years (%ld-%ld) for %s: %ld - skipped",
+                     static_cast<long>(kFirstChineseYear), static_cast<long>(kLastChineseYear),
+                     entry.name, static_cast<long>(own->year));
+    else if (found.count == 0)
         TraceVerbose(run, "No date for %s: %ld - skipped", entry.name,
                      static_cast<long>(own->year));
     for (std::size_t k = 0; k < static_cast<std::size_t>(found.count); ++k) {

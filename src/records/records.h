@@ -29,14 +29,18 @@ inline constexpr std::int32_t kMovedInDates = kMovedInYears * kOwnDates;
 struct AnniversaryEntry {
     char name[kNameSize];  // the key; the entry's title ("%t%")
     // 'E' eastern, 'F' fixed, 'V' variable; of other calendars 'O' Orthodox
-    // eastern, 'J' Julian, 'H' Hebrew, 'I' Islamic; 'D' dated year by year.
+    // eastern, 'J' Julian, 'H' Hebrew, 'I' Islamic, 'C' Chinese and 'T' the
+    // day a solar term begins; 'D' dated year by year.
     char kind;
-    char text[kTextSize];     // the template: everything after the ';', untrimmed
-    std::int32_t offset;      // E, O: days after Easter Sunday
-    std::uint8_t month;       // F, V, J, I: 1..12; H: 1..13
-    std::uint8_t day;         // F, J: 1..31; H, I: 1..30 (not checked against the month)
+    char text[kTextSize];  // the template: everything after the ';', untrimmed
+    std::int32_t offset;   // E, O: days after Easter Sunday
+    std::uint8_t month;    // F, V, J, I, C: 1..12; H: 1..13
+    // F, J: 1..31; H, I: 1..30 (not checked against the month); C: 1..30, or
+    // kLastDayOfMonth (0) for the month's last day; T: the term, 1..24.
+    std::uint8_t day;
     char ordinal;             // V: '1'..'4' or 'L'
     std::uint8_t weekday;     // V: 0 = Sunday .. 6 = Saturday
+    bool leapMonth;           // C: the leap month that follows month
     std::uint16_t firstYear;  // "Anniversary Years": listed from this year on; 0: no start
     std::uint16_t lastYear;   // listed up to this year; 0: no end
     // Between its first and last year, the years of several periods leave
@@ -58,7 +62,8 @@ struct AnniversaryEntry {
 // Whether the entry's dates are those of another calendar, or given year by
 // year: dates of a year it may fall on twice, or not at all.
 [[nodiscard]] inline bool IsOtherKind(char kind) {
-    return kind == 'O' || kind == 'J' || kind == 'H' || kind == 'I' || kind == 'D';
+    return kind == 'O' || kind == 'J' || kind == 'H' || kind == 'I' || kind == 'C' || kind == 'T' ||
+           kind == 'D';
 }
 
 // Whether the entry is listed in year (1583..65535): within its years, an end

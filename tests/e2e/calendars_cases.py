@@ -99,6 +99,26 @@ ROWS = [
                     ("Pascha", "O: 0", LINE), ("Julian Christmas", "J: 25 : Dec", LINE),
                     ("Dated", "D", LINE), ("Also dated", "D:", LINE)],
         "frames": YEARLY, "verbose": True, "years": (2033, 1)}),
+    # The Chinese calendar: a day of the 12th month in January and December,
+    # New Year's Eve on the 29th or the 30th, a leap month some years lack,
+    # a 30th some months lack, and the solar terms.
+    ("calendars-chinese", {
+        "entries": [("Spring Festival", "C: 1 : 1", LINE), ("New Year's Eve", "C: L : 12", LINE),
+                    ("Laba", "C: 8 : 12", LINE), ("Leap sixth 15", "C: 15 : 6+", LINE),
+                    ("Eighth 30", "C: 30 : 8", LINE), ("Mid-Autumn", "C: 15 : 8", LINE),
+                    ("Qingming", "T: 5", LINE), ("Winter solstice", "T: 22", LINE),
+                    ("Minor Cold", "T: 23", LINE)],
+        "frames": YEARLY, "years": (2024, 3)}),
+    # The years the calendar covers end with 2100: nothing after, and nothing
+    # fails; moves and a date moved out of 2100 into 2101.
+    ("calendars-chinese-last-years", {
+        "entries": [("Spring Festival", "C: 1 : 1", LINE), ("New Year's Eve", "C: L : 12", LINE),
+                    ("Winter solstice", "T: 22", LINE), ("Late", "C: 20 : 11", LINE)],
+        "moves": [("Late", "Fri+7 Sat+7 Sun+7 Mon+7 Tue+7 Wen+7 Thu+7")],
+        "frames": YEARLY, "verbose": True, "years": (2099, 3)}),
+    ("calendars-chinese-first-years", {
+        "entries": [("Laba", "C: 8 : 12", LINE), ("Minor Cold", "T: 23", LINE)],
+        "frames": YEARLY, "verbose": True, "years": (1900, 2)}),
     # [Anniversary Dates]: a moved holiday, a dropped one, an extra one, and
     # the rule again in the years the list does not name.
     ("dates-replace-a-year", {

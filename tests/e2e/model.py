@@ -5,7 +5,9 @@ each as an end-to-end case folder from this model. Nothing here runs tamlo.
 
 The calendar is Python's datetime, Easter comes from dateutil (Debian's
 python3-dateutil, which /usr/bin/python3 has), the Julian, Hebrew and Islamic
-dates from convertdate (python3-convertdate). A new kind of entry is a class
+dates from convertdate (python3-convertdate), the Chinese ones from lunardate
+(python3-lunardate) and the solar terms from PyEphem (python3-ephem). A new
+kind of entry is a class
 in KINDS, a new section a reader in SECTIONS.
 
 Text is 8-bit throughout, as in the program: the data file is read as bytes
@@ -14,6 +16,7 @@ as Latin-1 text, one character a byte, which maps every byte to itself and
 back; it is no claim about the file's encoding. A case's data text is saved
 as UTF-8, as an editor would save it."""
 import datetime
+import math
 import os
 import shutil
 
@@ -25,6 +28,11 @@ try:  # the other calendars (Debian's python3-convertdate)
     from convertdate import hebrew, islamic, julian
 except ImportError:
     hebrew = islamic = julian = None
+try:  # the Chinese calendar and the sun (python3-lunardate, python3-ephem)
+    import ephem
+    from lunardate import LunarDate
+except ImportError:
+    ephem = LunarDate = None
 
 BYTES = "latin-1"
 CASE_TEXT = "utf-8"
@@ -335,8 +343,99 @@ class Dated:
         return []
 
 
+# The Chinese calendar of the published tables, 1901..2100: lunardate's months
+# but for four it has a day off (the day a month starts, as published); the
+# year 2100, after lunardate's last, as lunar-javascript gives it (its 12
+# months begin on 9 February 2100, their lengths are these).
+CHINESE_YEARS = (1901, 2100)
+CHINESE_2100 = (datetime.date(2100, 2, 9), [30, 30, 29, 30, 29, 30, 29, 30, 29, 29, 30, 29])
+CHINESE_STARTS = {(1933, 6, False): (1933, 7, 23), (1954, 11, False): (1954, 11, 25),
+                  (1956, 11, False): (1956, 12, 2), (1978, 8, False): (1978, 9, 3)}
+
+
+def _chinese_months(year):
+    """(month, leap, first day, length) of a Chinese year, from lunardate."""
+    if year == 2100:
+        start, lengths = CHINESE_2100
+        months = []
+        for month, length in enumerate(lengths, 1):
+            months.append((month, False, start, length))
+            start += datetime.timedelta(days=length)
+        return months
+    if LunarDate is None or year > 2100:
+        raise Unmodelled("the model has the Chinese years 1900..2100 only")
+    starts = []
+    day = LunarDate(year, 1, 1).toSolarDate()
+    end = LunarDate(year + 1, 1, 1).toSolarDate() if year < 2099 else datetime.date(2100, 2, 9)
+    while day < end:
+        chinese = LunarDate.fromSolarDate(day.year, day.month, day.day)
+        key = (year, chinese.month, bool(chinese.isLeapMonth))
+        first = CHINESE_STARTS.get(key, (day.year, day.month, day.day))
+        starts.append((chinese.month, bool(chinese.isLeapMonth), datetime.date(*first)))
+        day += datetime.timedelta(days=29)
+        while LunarDate.fromSolarDate(day.year, day.month, day.day).day != 1:
+            day += datetime.timedelta(days=1)
+    ends = [start for _, _, start in starts[1:]] + [end]
+    return [(m, leap, start, (after - start).days) for (m, leap, start), after in zip(starts, ends)]
+
+
+class Chinese:
+    def __init__(self, day, month):
+        day, month = strip(day), strip(month)
+        self.day = 0 if day == "L" else integer(day, 1, 30)
+        self.leap = month.endswith("+")
+        digits = month[:-1] if self.leap else month
+        self.month = integer(digits, 1, 12) if digits.isdigit() else None
+
+    def describe(self):
+        return "chinese (Date = %s. %d%s.)" % ("L" if self.day == 0 else self.day, self.month,
+                                             "+" if self.leap else "")
+
+    def dates(self, year):
+        if not CHINESE_YEARS[0] <= year <= CHINESE_YEARS[1]:
+            return []
+        found = []
+        for y in (year - 1, year):
+            for month, leap, start, length in _chinese_months(y) if y >= 1900 else []:
+                if (month, leap) == (self.month, self.leap) and self.day <= length:
+                    day = start + datetime.timedelta(days=(self.day or length) - 1)
+                    found.append((day.year, day.month, day.day))
+        return _in_year(found, year)
+
+
+class SolarTerm:
+    """The day (UTC+8) the sun's apparent longitude reaches 315 + 15 (n - 1)
+    degrees; the winter solstice of 1951, three seconds before midnight, on
+    the day after, as published."""
+
+    def __init__(self, term):
+        self.term = integer(term, 1, 24)
+
+    def describe(self):
+        return "a solar term (Term = %d)" % self.term
+
+    def dates(self, year):
+        if not CHINESE_YEARS[0] <= year <= CHINESE_YEARS[1]:
+            return []
+        if ephem is None:
+            raise Unmodelled("the model's solar terms need PyEphem")
+        degrees = (315 + 15 * (self.term - 1)) % 360
+        when = ephem.Date("%d/1/1" % year)
+        for _ in range(40):  # Newton's steps on the sun's longitude, a degree a day
+            sun = ephem.Sun(when)
+            where = ephem.Ecliptic(ephem.Equatorial(sun.g_ra, sun.g_dec, epoch=when), epoch=when)
+            step = ((degrees - math.degrees(where.lon) + 180) % 360 - 180) / 0.9856
+            if when + step < ephem.Date("%d/1/1" % year) - 8 / 24:
+                step += 365.2422
+            when = ephem.Date(when + step)
+        day = (ephem.Date(when + 8 / 24).datetime().date())
+        if (year, self.term, day.day) == (1951, 22, 22):
+            day += datetime.timedelta(days=1)
+        return [(day.year, day.month, day.day)]
+
+
 KINDS = {"F": Fixed, "V": Variable, "E": Eastern, "O": OrthodoxEastern, "J": Julian,
-         "H": Hebrew, "I": Islamic, "D": Dated}
+         "H": Hebrew, "I": Islamic, "C": Chinese, "T": SolarTerm, "D": Dated}
 
 
 class Entry:
@@ -682,7 +781,11 @@ def own_dates(entry, year, trace):
         if failure.status == 4:
             trace("Date for %s in %d cannot be computed" % (entry.name, year))
         raise
-    if not found:
+    if not found and isinstance(entry.rule, (Chinese, SolarTerm)) and \
+            not CHINESE_YEARS[0] <= year <= CHINESE_YEARS[1]:
+        trace("Outside the Chinese calendar's years (%d-%d) for %s: %d - skipped"
+              % (CHINESE_YEARS + (entry.name, year)))
+    elif not found:
         trace("No date for %s: %d - skipped" % (entry.name, year))
     lines = []
     for unmoved, date in found:
