@@ -54,8 +54,11 @@ struct AnniversaryEntry {
     // From "Anniversary Moves": the days added to a date of the entry's own
     // year that falls on a weekday, -kMaxMove..kMaxMove. The flag, read for
     // every entry every year, stands next to the parameters.
-    bool hasMoves;          // some weekday has a move
-    bool movesOnly;         // a date on a weekday without a move gives no line
+    bool hasMoves;   // some weekday has a move
+    bool movesOnly;  // a date on a weekday without a move gives no line
+    // A moved date goes on past the days that hold lines of the entries
+    // placed before it: those without "skip", then those with it in order.
+    bool movesSkip;
     std::int16_t moves[7];  // by weekday, 0 = Sunday; 0: no move
 };
 
@@ -98,6 +101,8 @@ struct EntryFacts {
     // Entries with years; 0 promises that none has any, so the dates of a
     // year need not look.
     std::int32_t limitedCount;
+    // Entries with "skip" among their moves; 0 promises that none has.
+    std::int32_t skipCount;
     // Entries with moves, their indexes in table order in movedEntries.
     std::int32_t movedCount;
     std::array<std::int16_t, kEntrySlots> movedEntries;

@@ -17,6 +17,7 @@ def data_file(case):
 
 LINE = "%cy%/%ct% %w% %dl%.%mm%.%yl% %t%\\n"
 YEARLY = {"H2": "%yl%\\n", "F2": "(%cy% in %yl%)\\n"}
+KOREA = "%w% %ds% %ml%: %t%\\n"
 
 # The example of README.md and the manual page.
 EXAMPLE = """[Anniversaries]
@@ -119,6 +120,25 @@ ROWS = [
     ("calendars-chinese-first-years", {
         "entries": [("Laba", "C: 8 : 12", LINE), ("Minor Cold", "T: 23", LINE)],
         "frames": YEARLY, "verbose": True, "years": (1900, 2)}),
+    # Korea's substitute holidays: for the three days of Chuseok when one is
+    # a Sunday, past the other two (2014), and for Children's Day on a
+    # weekend; the one for Children's Day and Buddha's Birthday on one day
+    # (2025) as a date of that year.
+    ("calendars-chinese-korea", {
+        "entries": [("Buddha's Birthday", "C: 8 : 4", KOREA), ("Children's Day", "F: 5 : May", KOREA),
+                    ("Chuseok eve", "C: 14 : 8", KOREA), ("Chuseok", "C: 15 : 8", KOREA),
+                    ("Chuseok day after", "C: 16 : 8", KOREA),
+                    ("Children's Day substitute", "F: 5 : May", KOREA),
+                    ("Chuseok substitute", "C: 14 : 8", KOREA),
+                    ("Chuseok substitute 2", "C: 15 : 8", KOREA),
+                    ("Chuseok substitute 3", "C: 16 : 8", KOREA),
+                    ("Substitute holiday", "D", KOREA)],
+        "moves": [("Children's Day substitute", "Sat+2 Sun+1 only skip"),
+                  ("Chuseok substitute", "Sun+1 only skip"),
+                  ("Chuseok substitute 2", "Sun+1 only skip"),
+                  ("Chuseok substitute 3", "Sun+1 only skip")],
+        "dates": [("Substitute holiday", "2025-05-06")],
+        "frames": {"H2": "%yl%\\n"}, "years": (2014, 12)}),
     # [Anniversary Dates]: a moved holiday, a dropped one, an extra one, and
     # the rule again in the years the list does not name.
     ("dates-replace-a-year", {

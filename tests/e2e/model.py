@@ -451,7 +451,7 @@ class Entry:
         self.name = name
         self.first = self.last = 0  # years, 0 for an end not given
         self.gaps = []  # (first, last) between several periods
-        self.moves, self.only = {}, False  # weekday -> days
+        self.moves, self.only, self.skip = {}, False, False  # weekday -> days
         self.given = None  # year -> its dates, from [Anniversary Dates]
 
     def listed(self, year):
@@ -465,11 +465,23 @@ class Entry:
     def given_in(self, year):
         return self.given is not None and year in self.given
 
-    def dated_all(self, year):
+    def step(self, moved, days, taken, current):
+        """With "skip", a date moved into the current year goes on past the
+        taken days (day numbers) and the weekdays it moves from; FULL when
+        that would leave the year."""
+        if not self.skip or taken is None or moved[0] != current:
+            return moved
+        while day_number(moved) in taken or weekday(moved) in self.moves:
+            moved = add_days(moved, 1 if days > 0 else -1)
+            if moved is None or moved[0] != current:
+                return FULL
+        return moved
+
+    def dated_all(self, year, taken=None, current=None):
         """(unmoved, date after its move) for every date of the year; a date
         of another calendar moved out of the calendar is none."""
         if not self.other():
-            return [self.dated(year)]
+            return [self.dated(year, taken, current)]
         found = []
         for date in self.rule.dates(year):
             days = self.moves.get(weekday(date)) if self.moves else None
@@ -478,10 +490,10 @@ class Entry:
                 continue
             moved = add_days(date, days)
             if moved is not None:
-                found.append((date, moved))
+                found.append((date, self.step(moved, days, taken, current)))
         return found
 
-    def dated(self, year):
+    def dated(self, year, taken=None, current=None):
         """(unmoved, date after its move): only a date of its own year moves,
         and "only" drops one whose weekday has no move (None)."""
         date = self.rule.date(year)
@@ -493,7 +505,10 @@ class Entry:
         moved = add_days(date, days)
         if moved is None:
             raise Failed(4, "Date calculation failed")
-        return date, moved
+        return date, self.step(moved, days, taken, current)
+
+
+FULL = "no free day"  # a "skip" date whose steps leave the year
 
 
 def read_entries(ini, trace):
@@ -587,11 +602,17 @@ def read_years(ini, entries, trace):
 
 
 def parse_moves(key, value):
-    """The moves by weekday and "only"; Failed for the first fault from the left."""
+    """The moves by weekday, "only" and "skip"; Failed for the first fault
+    from the left."""
     words = [w for w in value.replace(",", " ").replace("\t", " ").split(" ") if w]
-    moves, only = {}, False
+    moves, only, skip = {}, False, False
+    last = len(words) - 1
     for at, word in enumerate(words or [""]):
-        if fold(word) == "only" and moves and at == len(words) - 1:
+        if fold(word) == "skip" and moves and at == last:
+            skip = True
+            continue
+        if fold(word) == "only" and moves and (
+                at == last or (at == last - 1 and fold(words[last]) == "skip")):
             only = True
             continue
         day = index_of(word[:3], WEEKDAYS)
@@ -601,7 +622,7 @@ def parse_moves(key, value):
         if day in moves:
             raise Failed(3, "Weekday moved twice for anniversary '%s': '%s'" % (key, word))
         moves[day] = days if word[3] == "+" else -days
-    return moves, only
+    return moves, only, skip
 
 
 def read_moves(ini, entries, trace):
@@ -610,12 +631,13 @@ def read_moves(ini, entries, trace):
         if entry is None:
             raise Failed(3, "Moves for unknown anniversary '%s'" % key)
         if not entry.moves:  # else a repeated key, whose first value counts
-            entry.moves, entry.only = parse_moves(key, ini.value("Anniversary Moves", key, ""))
+            entry.moves, entry.only, entry.skip = parse_moves(
+                key, ini.value("Anniversary Moves", key, ""))
     for index, entry in enumerate(entries):
         if entry.moves:
             text = " ".join("%s%+d" % (WEEKDAYS[w], entry.moves[w]) for w in sorted(entry.moves))
-            trace("Entry %d moves (%s%s): %s" % (index, text, " only" if entry.only else "",
-                                                 entry.name))
+            words = (" only" if entry.only else "") + (" skip" if entry.skip else "")
+            trace("Entry %d moves (%s%s): %s" % (index, text, words, entry.name))
 
 
 def given_word(word):
@@ -763,7 +785,7 @@ def trace_settings(options, start, count, trace):
     trace("Year Count: %d" % count)
 
 
-def own_dates(entry, year, trace):
+def own_dates(entry, year, trace, taken):
     """The entry's dates in its own year, moved, that give a line there."""
     if entry.given_in(year):
         for date in entry.given[year]:
@@ -775,7 +797,7 @@ def own_dates(entry, year, trace):
         trace("Outside years for %s: %d - skipped" % (entry.name, year))
         return []
     try:
-        found = entry.dated_all(year)
+        found = entry.dated_all(year, taken, year)
     except Failed as failure:
         # The program names the entry and the year before the error.
         if failure.status == 4:
@@ -792,6 +814,9 @@ def own_dates(entry, year, trace):
         if date is None:
             trace("Date for %s not moved: %s - skipped" % (entry.name, format_date(unmoved)))
             continue
+        if date == FULL:
+            trace("No free day for %s: %d - skipped" % (entry.name, year))
+            continue
         if date != unmoved:
             trace("Moved date for %s: %s (from %s)" % (entry.name, format_date(date),
                                                       format_date(unmoved)))
@@ -803,7 +828,7 @@ def own_dates(entry, year, trace):
     return lines
 
 
-def moved_in(entry, year, trace):
+def moved_in(entry, year, trace, taken):
     """Dates moved into the year from the years around it: a move of at most
     366 days reaches two years away. A year that cannot give its date fails
     there, not here."""
@@ -815,11 +840,11 @@ def moved_in(entry, year, trace):
                 or entry.given_in(source):
             continue
         try:
-            found = entry.dated_all(source)
+            found = entry.dated_all(source, taken, year)
         except Failed:
             continue
         for unmoved, date in found:
-            if date is not None and date != unmoved and date[0] == year:
+            if date not in (None, FULL) and date != unmoved and date[0] == year:
                 trace("Moved date for %s: %s (from %s)" % (entry.name, format_date(date),
                                                           format_date(unmoved)))
                 dates.append(date)
@@ -827,14 +852,26 @@ def moved_in(entry, year, trace):
 
 
 def year_lines(entries, year, trace):
-    """Day number -> the indexes of the entries with a line that day, in file order, once each."""
+    """Day number -> the indexes of the entries with a line that day, in file
+    order, once each. The entries with "skip" are placed after the others,
+    each past the days of all placed before it."""
     days = {}
-    for index, entry in enumerate(entries):
-        for date in own_dates(entry, year, trace) + moved_in(entry, year, trace):
+
+    def place(index, entry, taken):
+        for date in own_dates(entry, year, trace, taken) + moved_in(entry, year, trace, taken):
             if date is not None:
                 on_day = days.setdefault(day_number(date), [])
                 if index not in on_day:
                     on_day.append(index)
+
+    for index, entry in enumerate(entries):
+        if not entry.skip:
+            place(index, entry, None)
+    for index, entry in enumerate(entries):
+        if entry.skip:
+            place(index, entry, set(days))
+    for on_day in days.values():
+        on_day.sort()
     return days
 
 

@@ -135,6 +135,7 @@ public:
         }
         if (moves.empty()) moves = "Sat-1 Sun+1";
         if (OneIn(3)) moves += " only";
+        if (OneIn(3)) moves += OneIn(4) ? " SKIP" : " skip";
         return moves;
     }
 
