@@ -165,6 +165,25 @@ def substitutes(*rules):
     return [Rule(lambda year, index=index: plan(year)[index]) for index in range(len(rules))]
 
 
+def japanese_substitute(rule, holidays, first):
+    """Japan's substitute holiday for the holidays of rule on a Sunday, by the
+    law from the year first on: until 2006 the Monday after, unless that is a
+    holiday itself; from 2007 the next day that is none of the holidays."""
+    def compute(year):
+        taken = set().union(*(other.dates(year) for other in holidays))
+        found = set()
+        for day in rule.dates(year):
+            if day.weekday() != WEEKDAYS["Sun"]:
+                continue
+            day += timedelta(days=1)
+            while year >= 2007 and day in taken:
+                day += timedelta(days=1)
+            if day not in taken:
+                found.add(day)
+        return found
+    return Rule(compute, first)
+
+
 def first_monday_unless_friday(month, first=None, last=None):
     """The first Monday of a month, or its first day when that is a Friday."""
     def compute(year):
@@ -324,6 +343,30 @@ def compare_year(country, year, listed, reference):
 def show(days):
     return ", ".join(sorted(d.isoformat() for d in days)) or "none"
 
+
+# Japan's national holidays, as the substitute days count them (the equinox
+# days, which the file leaves out, never stand after a holiday on a Sunday),
+# and the days whose holidays the file gives a substitute twin: month, day,
+# the years, and the reference's label where it has one.
+JAPAN_HOLIDAYS = [
+    fixed(1, 1), fixed(1, 15, last=1999), nth("2", "Mon", 1, 2000), fixed(2, 11, 1967),
+    fixed(2, 23, 2020), fixed(4, 29), fixed(5, 3), fixed(5, 4, 2007), fixed(5, 5),
+    fixed(7, 20, 1996, 2002), nth("3", "Mon", 7, 2003), fixed(8, 11, 2016),
+    fixed(9, 15, 1966, 2002), nth("3", "Mon", 9, 2003), fixed(10, 10, 1966, 1999),
+    nth("2", "Mon", 10, 2000), fixed(11, 3), fixed(11, 23), fixed(12, 23, 1989, 2018),
+    on("1959-04-10", "1989-02-24", "1990-11-12", "1993-06-09", "2019-05-01", "2019-10-22")]
+JAPAN_SUBSTITUTE_DAYS = [
+    (1, 1, 1974, None, None), (1, 15, 1974, 1999, None), (2, 11, 1974, None, None),
+    (2, 23, 2020, None, "The Emperor's Birthday Observed"), (4, 29, 1973, None, None),
+    (5, 3, 1973, None, "Constitution Memorial Day Observed"), (5, 4, 2007, None, None),
+    (5, 5, 1973, None, "Children's Day Observed"), (7, 20, 1996, 2002, None),
+    (8, 11, 2016, None, "Mountain Day Observed"), (9, 15, 1973, 2002, None),
+    (10, 10, 1973, 1999, None), (11, 3, 1973, None, "Culture Day Observed"),
+    (11, 23, 1973, None, None), (12, 23, 1989, 2018, None)]
+JAPAN_SUBSTITUTES = ("the reference gives substitute days only in 2019 to 2021; the law of "
+                     "12 April 1973 by hand (the Monday until 2006, then the next day that is "
+                     "no holiday), apart from the file's moves")
+NOT_2019_TO_2021 = only(*(year for year in range(1583, 2101) if year not in (2019, 2020, 2021)))
 
 # Reasons that recur.
 BEYOND_TABLES = "outside the years of the reference's astronomical tables (1991-2051)"
@@ -941,6 +984,12 @@ COUNTRIES = {
     "jp": Country(
         "asia.Japan", 1950, 2100,
         {
+            **{f"振替休日 ({m}月{d}日)": (
+                Ref(label, japanese_substitute(fixed(m, d, first, last), JAPAN_HOLIDAYS, first),
+                    NOT_2019_TO_2021, JAPAN_SUBSTITUTES) if label else
+                Hand(japanese_substitute(fixed(m, d, first, last), JAPAN_HOLIDAYS, first),
+                     JAPAN_SUBSTITUTES))
+               for m, d, first, last, label in JAPAN_SUBSTITUTE_DAYS},
             "元日 (New Year's Day)": Ref("New year", fixed(1, 1), why=BEYOND_TABLES),
             "成人の日 (until 1999)": Hand(
                 fixed(1, 15, last=1999), "the reference has the Monday rule before 2000"),
@@ -1000,9 +1049,8 @@ COUNTRIES = {
         },
         [LeftOut("astronomical, fixed for each year by the government",
                  pattern=r"(Vernal|Autumnal) Equinox Day"),
-         LeftOut("the substitute holiday, the next day that is no holiday: the file lists "
-                 "none, since those of the equinox days and the citizens' holidays around "
-                 "them cannot be listed", pattern=r".* Observed"),
+         LeftOut("the substitute days of the equinox days, which the file leaves out",
+                 pattern=r"(Vernal|Autumnal) Equinox Day Observed"),
          LeftOut("30 April and 2 May 2019 were citizens' holidays (a day between two "
                  "holidays); 1 May is checked by hand", "Coronation Day")],
         reference_years=years(1991, 2051)),
