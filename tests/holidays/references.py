@@ -13,6 +13,9 @@ entry title of its file, how the dates are known in each year:
 left_out names every holiday of the reference that the file does not list,
 with the reason; wrong_in_file names the years in which the file is known to
 be wrong for a title (a one-year move by decree, say), which are not compared;
+reference_wrong names years in which the reference is wrong for a title whose
+label other titles share, so that no hand rule can stand in, and which are not
+compared either;
 same_labels merges a second label the reference gives a holiday into its own.
 """
 import calendar as month_tables
@@ -228,6 +231,8 @@ class Country:
     holidays: dict
     left_out: list = field(default_factory=list)
     wrong_in_file: dict = field(default_factory=dict)
+    # Years the reference is wrong for a title of a shared label: {title: (years, why)}.
+    reference_wrong: dict = field(default_factory=dict)
     # Labels the reference gives one holiday besides its own: {label: (own label, why)}.
     same_labels: dict = field(default_factory=dict)
     # The years the reference can compute; outside them every title needs a rule.
@@ -282,6 +287,9 @@ def table_problems(country):
     for title, (_, why) in country.wrong_in_file.items():
         if title not in country.holidays or not why:
             problems.append(f"table: wrong_in_file '{title}' needs a listed title and a reason")
+    for title, (_, why) in country.reference_wrong.items():
+        if title not in country.holidays or not why:
+            problems.append(f"table: reference_wrong '{title}' needs a listed title and a reason")
     for label, (_, why) in country.same_labels.items():
         if not why:
             problems.append(f"table: the label '{label}' is merged without a reason")
@@ -303,7 +311,7 @@ def compare_year(country, year, listed, reference):
     for title, entry in country.holidays.items():
         source = source_of(entry)
         have = listed.get(title, set())
-        wrong = country.wrong_in_file.get(title)
+        wrong = country.wrong_in_file.get(title) or country.reference_wrong.get(title)
         label = source.label if isinstance(source, Ref) else None
         if wrong is not None and year in wrong[0]:
             if label:
@@ -385,6 +393,85 @@ CHRISTMAS_ON_SUNDAY = ("for Christmas Day on a Sunday the reference names Monday
 # The substitute days for Christmas Day and Boxing Day on a weekend, by the
 # rule of England and Wales, Australia and New Zealand.
 CHRISTMAS_SUBSTITUTE, BOXING_SUBSTITUTE = substitutes(fixed(12, 25), fixed(12, 26))
+
+
+# South Korea's substitute holidays (대체공휴일), by the law, from the
+# reference's own holidays of the year: the first day after the holiday
+# (after the three days of Seollal or Chuseok) that is no holiday, no Saturday
+# and no earlier substitute; one for each day of Seollal or Chuseok on a Sunday
+# or on another holiday, and one for each holiday of the weekend rule (from
+# the years below) on a Saturday, a Sunday or another holiday, one a day.
+KOREAN_PERIODS = ("Korean New Year's Day", "Midautumn Festival")
+KOREAN_WEEKEND_RULE = {"Children's Day": 2014, "Liberation Day": 2021,
+                       "National Foundation Day": 2021, "Hangul Day": 2021,
+                       "Independence Day": 2022, "Buddha's Birthday": 2023,
+                       "Christmas Day": 2023}
+
+
+def korean_substitutes(year):
+    """(why, label, day of the holiday, substitute): why is "weekend" or
+    "overlap" (another holiday that is no Sunday)."""
+    if year < 2014:
+        return []
+    from workalendar.asia import SouthKorea
+    holidays = SouthKorea().holidays(year)
+    labels = {}
+    for day, label in holidays:
+        labels.setdefault(day, []).append(label)
+    due = []
+    for day, label in sorted(holidays):
+        other = len(labels[day]) > 1
+        if label in KOREAN_PERIODS:
+            last = max(d for d, name in holidays if name == label)
+            if day.weekday() == WEEKDAYS["Sun"] or other:
+                due.append((day, last, "weekend" if day.weekday() == WEEKDAYS["Sun"] else
+                            "overlap", label))
+        elif year >= KOREAN_WEEKEND_RULE.get(label, 9999):
+            if day.weekday() >= WEEKDAYS["Sat"]:
+                due.append((day, day, "weekend", label))
+            elif other and not any(d == day for d, _, _, _ in due):
+                due.append((day, day, "overlap", label))
+    taken = set(labels)
+    found = []
+    for day, last, why, label in sorted(due):
+        substitute = last + timedelta(days=1)
+        while substitute in taken or substitute.weekday() >= WEEKDAYS["Sat"]:
+            substitute += timedelta(days=1)
+        taken.add(substitute)
+        found.append((why, label, day, substitute))
+    return found
+
+
+def korean_substitute(label, nth=None):
+    """The weekend substitute of the holiday of label; of the nth day of a
+    period (0 the eve) when one is given."""
+    def compute(year):
+        found = set()
+        for why, name, day, substitute in korean_substitutes(year):
+            if why != "weekend" or name != label:
+                continue
+            if nth is not None:
+                days = sorted(d for d, n in korean_period_days(year) if n == label)
+                if days.index(day) != nth:
+                    continue
+            found.add(substitute)
+        return found
+    return Rule(compute)
+
+
+def korean_period_days(year):
+    from workalendar.asia import SouthKorea
+    return [(d, n) for d, n in SouthKorea().holidays(year) if n in KOREAN_PERIODS]
+
+
+KOREAN_TIME = ("the reference reckons the months in China's time (UTC+8); Korea's (UTC+9) "
+               "begins one a day later when the new moon falls between 15:00 and 16:00 UTC "
+               "(Seollal 2027 and 2028, Buddha's Birthday 2023, Chuseok 2040), and the file "
+               "gives those days as dates")
+KOREAN_OVERLAPS = Rule(lambda year: {s for why, _, _, s in korean_substitutes(year)
+                                     if why == "overlap"})
+KOREAN_SUBSTITUTE = ("the reference lacks the substitute holidays; the law by hand from the "
+                     "reference's own holidays, apart from the file's moves")
 
 
 COUNTRIES = {
@@ -1054,6 +1141,45 @@ COUNTRIES = {
          LeftOut("30 April and 2 May 2019 were citizens' holidays (a day between two "
                  "holidays); 1 May is checked by hand", "Coronation Day")],
         reference_years=years(1991, 2051)),
+    "kr": Country(
+        "asia.SouthKorea", 2014, 2050,
+        {
+            "신정 (New Year's Day)": "New year",
+            "설날 전날 (Seollal eve)": "Korean New Year's Day",
+            "설날 (Seollal)": "Korean New Year's Day",
+            "설날 다음 날 (day after Seollal)": "Korean New Year's Day",
+            "삼일절 (Independence Movement Day)": "Independence Day",
+            "어린이날 (Children's Day)": "Children's Day",
+            "부처님오신날 (Buddha's Birthday)": "Buddha's Birthday",
+            "현충일 (Memorial Day)": "Memorial Day",
+            "광복절 (Liberation Day)": "Liberation Day",
+            "추석 전날 (Chuseok eve)": "Midautumn Festival",
+            "추석 (Chuseok)": "Midautumn Festival",
+            "추석 다음 날 (day after Chuseok)": "Midautumn Festival",
+            "개천절 (National Foundation Day)": "National Foundation Day",
+            "한글날 (Hangul Day)": "Hangul Day",
+            "기독탄신일 (Christmas Day)": "Christmas Day",
+            **{f"대체공휴일 ({name})": Hand(korean_substitute(label, nth), KOREAN_SUBSTITUTE)
+               for name, label, nth in (
+                   ("설날 전날", "Korean New Year's Day", 0), ("설날", "Korean New Year's Day", 1),
+                   ("설날 다음 날", "Korean New Year's Day", 2),
+                   ("삼일절", "Independence Day", None), ("어린이날", "Children's Day", None),
+                   ("부처님오신날", "Buddha's Birthday", None), ("광복절", "Liberation Day", None),
+                   ("추석 전날", "Midautumn Festival", 0), ("추석", "Midautumn Festival", 1),
+                   ("추석 다음 날", "Midautumn Festival", 2),
+                   ("개천절", "National Foundation Day", None), ("한글날", "Hangul Day", None),
+                   ("기독탄신일", "Christmas Day", None))},
+            "대체공휴일 (겹친 공휴일)": Hand(KOREAN_OVERLAPS, KOREAN_SUBSTITUTE),
+        },
+        reference_wrong={
+            **{title: (only(2027, 2028), KOREAN_TIME) for title in (
+                "설날 전날 (Seollal eve)", "설날 (Seollal)", "설날 다음 날 (day after Seollal)")},
+            **{title: (only(2027), KOREAN_TIME) for title in (
+                "대체공휴일 (설날 전날)", "대체공휴일 (설날)", "대체공휴일 (설날 다음 날)")},
+            **{title: (only(2040), KOREAN_TIME) for title in (
+                "추석 전날 (Chuseok eve)", "추석 (Chuseok)", "추석 다음 날 (day after Chuseok)")},
+            **{title: (only(2023), KOREAN_TIME) for title in (
+                "부처님오신날 (Buddha's Birthday)", "대체공휴일 (부처님오신날)")}}),
     "za": Country(
         "africa.SouthAfrica", 1995, 2100,
         {
