@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the data files of the benchmark workloads.
 
-    generate.py realistic|wide|offsets|moves|calendars FILE
+    generate.py realistic|wide|offsets|moves|calendars|chinese FILE
 
 Each workload is fixed (no randomness), so every run measures the same work.
 """
@@ -175,12 +175,40 @@ def calendars():
     return lines
 
 
+def chinese():
+    """The Chinese calendar and the solar terms over the years they cover:
+    its festivals, a leap month's day, the last day of the 12th month (twice
+    in some years), all 24 terms, and substitutes that skip other holidays."""
+    line = "%dl%.%mm%.%yl% %w% %t%\\n"
+    rules = [
+        ("Spring Festival", "C: 1 : 1"), ("Second day", "C: 2 : 1"), ("Third day", "C: 3 : 1"),
+        ("Lantern Festival", "C: 15 : 1"), ("Dragon Boat", "C: 5 : 5"), ("Qixi", "C: 7 : 7"),
+        ("Ghost Festival", "C: 15 : 7"), ("Mid-Autumn", "C: 15 : 8"), ("Double Ninth", "C: 9 : 9"),
+        ("Laba", "C: 8 : 12"), ("Kitchen God", "C: 23 : 12"), ("New Year's Eve", "C: L : 12"),
+        ("Leap sixth 15", "C: 15 : 6+"), ("Buddha's Birthday", "C: 8 : 4"),
+        ("Grandma's lunar birthday", "C: 30 : 3"),
+    ] + [(f"Term {n}", f"T: {n}") for n in range(1, 25)] + [
+        ("Spring Festival substitute", "C: 1 : 1"), ("Mid-Autumn substitute", "C: 15 : 8"),
+        ("Qingming substitute", "T: 5"), ("New Year", "F: 1 : Jan"),
+        ("Labour Day", "F: 1 : May"), ("National Day", "F: 1 : Oct"),
+    ]
+    lines = ["; chinese: the Chinese calendar and the solar terms, 1901..2100", "[Anniversaries]"]
+    lines += [f"{name}={rule} ;{line}" for name, rule in rules]
+    lines += names_section()
+    lines += ["[Headers and Footers]", "H2=\\n%yl%\\n----\\n", "F2=(%cy% dates in %yl%)\\n",
+              "[Anniversary Moves]",
+              "Spring Festival substitute=Sat+2 Sun+1 only skip",
+              "Mid-Autumn substitute=Sat+2 Sun+1 only skip",
+              "Qingming substitute=Sat+2 Sun+1 only skip"]
+    return lines
+
+
 def main():
-    kinds = ("realistic", "wide", "offsets", "moves", "calendars")
+    kinds = ("realistic", "wide", "offsets", "moves", "calendars", "chinese")
     if len(sys.argv) != 3 or sys.argv[1] not in kinds:
         sys.exit(__doc__)
     lines = {"realistic": realistic, "wide": wide, "offsets": offsets,
-             "moves": moves, "calendars": calendars}[sys.argv[1]]()
+             "moves": moves, "calendars": calendars, "chinese": chinese}[sys.argv[1]]()
     with open(sys.argv[2], "w", newline="\r\n") as out:
         out.write("\n".join(lines) + "\n")
 

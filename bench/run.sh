@@ -98,6 +98,8 @@ bench offsets offsets "/s30000 /c1000" seconds
 bench moves moves "/s1584 /c63952" seconds
 # The other calendars over the whole range, against the realistic workload line for line.
 bench calendars calendars "/s1583 /c63953" none
+# The Chinese calendar and the solar terms over the years they cover.
+bench chinese chinese "/s1901 /c200" none
 # One year: the data file of 999 entries and 99 variables against the one of 40.
 bench "realistic 1y" realistic "/s2000 /c1" year
 bench "wide 1y" wide "/s2000 /c1" year

@@ -226,6 +226,7 @@ bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,
     entry->gapCount = 0;
     entry->givenAt = 0;
     entry->givenCount = 0;
+    entry->leapMonth = false;
     entry->hasMoves = false;
     entry->movesOnly = false;
     for (std::int16_t& days : entry->moves) days = 0;

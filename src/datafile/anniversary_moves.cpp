@@ -19,6 +19,7 @@ constexpr const char kMovesSection[] = "Anniversary Moves";
 struct MoveList {
     std::int16_t moves[7];  // by weekday; 0: no move
     bool only;
+    bool skip;
 };
 
 bool IsMoveSeparator(char c) {
@@ -47,13 +48,15 @@ bool ParseMove(const char* token, std::uint8_t* weekday, std::int16_t* days) {
 
 // The moves of one value, read from the left; the first fault is reported
 // with the key. A token is judged before its weekday is compared with the
-// ones before it. "only" may stand once, last, after at least one move.
+// ones before it. After at least one move "only" may stand once, and then
+// "skip" once, last.
 bool ParseMoveList(const char* key, const char* value, const RunContext* run, MoveList* list) {
     *list = MoveList{};
     char work[kTextSize];
     CopyBounded(work, value, sizeof work);
     bool anyMove = false;
-    const char* only = nullptr;  // the word as written, once seen
+    const char* only = nullptr;  // the words as written, once seen
+    const char* skip = nullptr;
     char* token = work;
     for (;;) {
         while (IsMoveSeparator(*token)) ++token;
@@ -62,16 +65,22 @@ bool ParseMoveList(const char* key, const char* value, const RunContext* run, Mo
         while (*end != '\0' && !IsMoveSeparator(*end)) ++end;
         const bool last = *end == '\0';
         *end = '\0';
-        if (only != nullptr) {  // something follows "only"
-            ReportInvalidMove(run, key, only);
+        const bool isSkip = platform::lstrcmpiA(token, "skip") == 0;
+        // Something follows "only" (but a first "skip") or "skip": the
+        // earlier word is the one out of place, as before "skip" was a word.
+        if (skip != nullptr || (only != nullptr && !isSkip)) {
+            ReportInvalidMove(run, key, only != nullptr ? only : skip);
             return false;
         }
-        if (platform::lstrcmpiA(token, "only") == 0) {
+        if (isSkip || platform::lstrcmpiA(token, "only") == 0) {
             if (!anyMove) {
                 ReportInvalidMove(run, key, token);
                 return false;
             }
-            only = token;
+            if (isSkip)
+                skip = token;
+            else
+                only = token;
         } else {
             std::uint8_t weekday = 0;
             std::int16_t days = 0;
@@ -94,6 +103,7 @@ bool ParseMoveList(const char* key, const char* value, const RunContext* run, Mo
         return false;
     }
     list->only = only != nullptr;
+    list->skip = skip != nullptr;
     return true;
 }
 
@@ -110,6 +120,7 @@ void TraceMoves(const RunContext* run, std::int32_t index, const AnniversaryEntr
         AppendBounded(moves, move, sizeof moves);
     }
     if (entry->movesOnly) AppendBounded(moves, " only", sizeof moves);
+    if (entry->movesSkip) AppendBounded(moves, " skip", sizeof moves);
     TraceVerbose(run, "Entry %ld moves (%s): %s", static_cast<long>(index), moves, entry->name);
 }
 
@@ -134,6 +145,7 @@ bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries) {
         for (std::size_t weekday = 0; weekday < 7; ++weekday)
             entry.moves[weekday] = moves.moves[weekday];
         entry.movesOnly = moves.only;
+        entry.movesSkip = moves.skip;
         entry.hasMoves = true;
     }
     const std::int32_t count = UsableEntryCount(entries);

@@ -7,6 +7,7 @@
 
 #include "calendar/calendar.h"
 #include "entry_dates/source_years.h"
+#include "entry_dates/taken_days.h"
 #include "primitives/primitives.h"
 #include "records/messages.h"
 
@@ -25,18 +26,20 @@ namespace {
 
 // Past kNoLine the entry needs more than the one date of its year.
 enum class DateOutcome {
-    kStored,  // the date, moved or not
-    kNoLine,  // an "only" entry's date that did not move: it gives no line
-    kOther,   // an entry of another calendar: none, one or two dates
-    kFailed,  // the date cannot be computed
+    kStored,     // the date, moved or not
+    kNoLine,     // an "only" entry's date that did not move: it gives no line
+    kNoFreeDay,  // a "skip" date that found no free day in the year
+    kOther,      // an entry of another calendar: none, one or two dates
+    kFailed,     // the date cannot be computed
     kWrongKind,
 };
 
 // The entry's date of the source year, after its move, and the days it was
 // moved (0: not moved): the one computation for the current year and for the
-// neighbouring years whose moved dates may land in it.
+// neighbouring years whose moved dates may land in it. A "skip" entry's moved
+// date goes on past the taken days; taken is null for the other entries.
 DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry, CalendarDate* date,
-                        std::int32_t* moved) {
+                        std::int32_t* moved, const TakenDays* taken) {
     *moved = 0;
     const std::uint16_t year = source->year;
     switch (entry->kind) {
@@ -70,6 +73,8 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
     if (days == 0) return entry->movesOnly ? DateOutcome::kNoLine : DateOutcome::kStored;
     if (!AddDays(days, date)) return DateOutcome::kFailed;
     *moved = days;
+    if (taken != nullptr && !StepPastTakenDays(taken, entry, date, moved))
+        return DateOutcome::kNoFreeDay;
     return DateOutcome::kStored;
 }
 
@@ -78,11 +83,11 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
 // by its fields: a copy of a date just stored in parts would wait for the
 // parts. Out of line, so the loop over the year's own dates stays small.
 [[gnu::noinline]] void CarryIn(const RunContext* run, EntryTable* entries, std::int32_t index,
-                               SourceYear* own, Neighbours* neighbours) {
+                               SourceYear* own, Neighbours* neighbours, const TakenDays* taken) {
     const auto slot = static_cast<std::size_t>(index);
     const AnniversaryEntry& entry = entries->entries[slot];
     if (IsOtherKind(entry.kind)) {
-        CarryInOther(run, entries, index, own, neighbours);
+        CarryInOther(run, entries, index, own, neighbours, taken);
         return;
     }
     const unsigned reachable = entries->facts.reach[slot];
@@ -96,8 +101,8 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
         // Years and moves meet at the source: a date moves only in its own entry's years.
         if (source == nullptr || !IsListedInYear(entries, &entry, source->year) ||
             IsGivenYear(entries, &entry, source->year) ||
-            EntryDateOf(source, &entry, date, &moved) != DateOutcome::kStored || moved == 0 ||
-            date->year != own->year) {
+            EntryDateOf(source, &entry, date, &moved, taken) != DateOutcome::kStored ||
+            moved == 0 || date->year != own->year) {
             *date = CalendarDate{};
             continue;
         }
@@ -115,6 +120,12 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
         if (run->verbose)
             TraceVerbose(run, "Date for %s not moved: %s - skipped", entries->entries[slot].name,
                          FormatDate(date));
+        *date = CalendarDate{};
+        return;
+    }
+    if (outcome == DateOutcome::kNoFreeDay) {
+        TraceVerbose(run, "No free day for %s: %ld - skipped", entries->entries[slot].name,
+                     static_cast<long>(run->startYear));
         *date = CalendarDate{};
         return;
     }
@@ -140,11 +151,66 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
     ReportDateCalculationFailed(run);
 }
 
+// One entry's dates of the current year: its own, and those its moves bring
+// in. Inline in both rounds, so the first stays the tight loop it was.
+[[gnu::always_inline]] inline bool PlaceEntry(RunContext* run, EntryTable* entries,
+                                              std::int32_t index, SourceYear* own,
+                                              Neighbours* neighbours, const TakenDays* taken) {
+    const auto slot = static_cast<std::size_t>(index);
+    const AnniversaryEntry& entry = entries->entries[slot];
+    // A given year takes the dates given, and nothing of the rule.
+    if (entries->facts.givenCount != 0 && entry.givenCount != 0 &&
+        StoreGivenDates(run, entries, index, own->year)) [[unlikely]]
+        return true;
+    if (entries->facts.limitedCount != 0 && !IsListedInYear(entries, &entry, own->year))
+        [[unlikely]] {
+        // Its own date is not listed; a neighbouring year within its years
+        // may still move one in.
+        SkipOutsideYears(run, entries, slot);
+        if (entry.hasMoves) CarryIn(run, entries, index, own, neighbours, taken);
+        return true;
+    }
+    std::int32_t moved = 0;
+    const DateOutcome outcome = EntryDateOf(own, &entry, &entries->dates[slot], &moved, taken);
+    if (outcome >= DateOutcome::kOther) [[unlikely]] {
+        if (outcome != DateOutcome::kOther) {
+            ReportOwnFailure(run, outcome, &entry);
+            return false;
+        }
+        StoreOtherDates(run, entries, index, own, taken);
+    } else if (run->verbose || outcome != DateOutcome::kStored) {
+        FinishOwnDate(run, entries, index, outcome, moved);
+    }
+    if (entry.hasMoves) CarryIn(run, entries, index, own, neighbours, taken);
+    return true;
+}
+
+// The second round: the days the others took, then each "skip" entry past
+// them, taking its own days for the ones after it.
+[[gnu::noinline]] bool PlaceSkippingEntries(RunContext* run, EntryTable* entries, SourceYear* own,
+                                            Neighbours* neighbours) {
+    const std::int32_t count = UsableEntryCount(entries);
+    TakenDays taken{};
+    ClearTakenDays(&own->facts, &taken);
+    for (std::int32_t i = 0; i < count; ++i)
+        if (!entries->entries[static_cast<std::size_t>(i)].movesSkip)
+            TakeEntryDays(entries, i, &taken);
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (!entries->entries[static_cast<std::size_t>(i)].movesSkip) continue;
+        if (!PlaceEntry(run, entries, i, own, neighbours, &taken)) return false;
+        TakeEntryDays(entries, i, &taken);
+    }
+    return true;
+}
+
 }  // namespace
 
-// Flattened: every entry's date of every year is computed here, and the
-// calendar's steps it calls from other files belong inline in its loop; what
-// is rare stays out of line (CarryIn, FinishOwnDate, ReportOwnFailure).
+// The entries without "skip" are placed first, in file order; then those
+// with it, in file order, each past the days of all placed before it, so
+// that no entry's date depends on the order of the others. Flattened: every
+// entry's date of every year is computed here, and the calendar's steps it
+// calls from other files belong inline in its loop; what is rare stays out
+// of line (CarryIn, FinishOwnDate, ReportOwnFailure, the second round).
 [[gnu::flatten]] bool ComputeEntryDates(RunContext* run, const TextTables* tables,
                                         EntryTable* entries) {
     if (run == nullptr || tables == nullptr || entries == nullptr) return false;
@@ -158,36 +224,13 @@ DateOutcome EntryDateOf(const SourceYear* source, const AnniversaryEntry* entry,
     Neighbours neighbours;
     for (std::int8_t& found : neighbours.found) found = 0;
     const std::int32_t count = UsableEntryCount(entries);
-    const bool limited = entries->facts.limitedCount != 0;  // most tables have no years at all
-    const bool given = entries->facts.givenCount != 0;
+    const bool skipping = entries->facts.skipCount != 0;  // most tables have none
     for (std::int32_t i = 0; i < count; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        const AnniversaryEntry& entry = entries->entries[slot];
-        // A given year takes the dates given, and nothing of the rule.
-        if (given && entry.givenCount != 0 && StoreGivenDates(run, entries, i, own.year))
-            [[unlikely]]
-            continue;
-        if (limited && !IsListedInYear(entries, &entry, own.year)) [[unlikely]] {
-            // Its own date is not listed; a neighbouring year within its
-            // years may still move one in.
-            SkipOutsideYears(run, entries, slot);
-            if (entry.hasMoves) CarryIn(run, entries, i, &own, &neighbours);
-            continue;
-        }
-        std::int32_t moved = 0;
-        const DateOutcome outcome = EntryDateOf(&own, &entry, &entries->dates[slot], &moved);
-        if (outcome >= DateOutcome::kOther) [[unlikely]] {
-            if (outcome != DateOutcome::kOther) {
-                ReportOwnFailure(run, outcome, &entry);
-                return false;
-            }
-            StoreOtherDates(run, entries, i, &own);
-        } else if (run->verbose || outcome == DateOutcome::kNoLine) {
-            FinishOwnDate(run, entries, i, outcome, moved);
-        }
-        if (entry.hasMoves) CarryIn(run, entries, i, &own, &neighbours);
+        if (skipping && entries->entries[static_cast<std::size_t>(i)].movesSkip) continue;
+        if (!PlaceEntry(run, entries, i, &own, &neighbours, nullptr)) return false;
     }
-    return true;
+    if (!skipping) return true;
+    return PlaceSkippingEntries(run, entries, &own, &neighbours);
 }
 
 void TraceEntryDate(const RunContext* run, const EntryTable* entries, std::int32_t index) {

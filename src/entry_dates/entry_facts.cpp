@@ -58,6 +58,7 @@ void DeriveEntryFacts(EntryTable* entries) {
     if (entries == nullptr) return;
     EntryFacts& facts = entries->facts;
     facts.limitedCount = 0;
+    facts.skipCount = 0;
     facts.movedCount = 0;
     facts.otherCount = 0;
     facts.givenCount = 0;
@@ -73,6 +74,7 @@ void DeriveEntryFacts(EntryTable* entries) {
             facts.otherEntries[static_cast<std::size_t>(facts.otherCount++)] =
                 static_cast<std::int16_t>(i);
         if (!entry.hasMoves) continue;
+        if (entry.movesSkip) ++facts.skipCount;
         facts.movedEntries[static_cast<std::size_t>(facts.movedCount++)] =
             static_cast<std::int16_t>(i);
         facts.reach[slot] = static_cast<std::uint8_t>(ReachableYears(&entry));

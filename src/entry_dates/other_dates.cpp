@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calendar/calendar.h"
+#include "calendar/chinese.h"
 #include "calendar/other_calendars.h"
 #include "entry_dates/source_years.h"
 #include "records/messages.h"
@@ -16,6 +17,7 @@ struct OwnDates {
     std::int32_t count;             // 0..kOwnDates places filled, in date order
     std::int32_t moved[kOwnDates];  // the days each was moved; 0: not moved
     bool noLine[kOwnDates];         // an "only" entry's date that did not move
+    bool noFreeDay[kOwnDates];      // a "skip" date with no free day left in the year
 };
 
 // The days of the source year on which the entry's rule falls, before moves.
@@ -31,6 +33,11 @@ std::int32_t RuleDays(SourceYear* source, const AnniversaryEntry* entry,
             return DaysOfMonthDay(other, OtherCalendar::kHebrew, entry->month, entry->day, days);
         case 'I':
             return DaysOfMonthDay(other, OtherCalendar::kIslamic, entry->month, entry->day, days);
+        case 'C':
+            return DaysOfChineseDate(source->year, entry->month, entry->leapMonth, entry->day,
+                                     days);
+        case 'T':
+            return DayOfSolarTerm(source->year, entry->day, &days[0]) ? 1 : 0;
         default:
             return 0;  // 'D' has no rule
     }
@@ -41,7 +48,7 @@ std::int32_t RuleDays(SourceYear* source, const AnniversaryEntry* entry,
 // stored in parts would wait for the parts. These kinds never fail: a date
 // moved beyond the calendar is simply no date, and its place is cleared.
 void OtherDatesOf(SourceYear* source, const AnniversaryEntry* entry,
-                  CalendarDate* const places[kOwnDates], OwnDates* found) {
+                  CalendarDate* const places[kOwnDates], OwnDates* found, const TakenDays* taken) {
     std::int32_t days[kOwnDates] = {};
     const std::int32_t count = RuleDays(source, entry, days);
     found->count = count;
@@ -50,6 +57,7 @@ void OtherDatesOf(SourceYear* source, const AnniversaryEntry* entry,
         CalendarDate* date = places[at];
         found->moved[at] = 0;
         found->noLine[at] = false;
+        found->noFreeDay[at] = false;
         if (k >= count || !DateOfDayInYear(source->year, days[k], date)) {
             *date = CalendarDate{};
             continue;
@@ -57,29 +65,43 @@ void OtherDatesOf(SourceYear* source, const AnniversaryEntry* entry,
         if (!entry->hasMoves) continue;
         const std::int32_t shift =
             entry->moves[static_cast<std::size_t>(WeekdayOfDay(&source->facts, days[k]))];
-        if (shift == 0)
+        if (shift == 0) {
             found->noLine[at] = entry->movesOnly;
-        else if (AddDays(shift, date))
-            found->moved[at] = shift;
-        else
+        } else if (!AddDays(shift, date)) {
             *date = CalendarDate{};
+        } else {
+            found->moved[at] = shift;
+            // The steps clear the date when no day of the year is free.
+            if (taken != nullptr && !StepPastTakenDays(taken, entry, date, &found->moved[at]))
+                found->noFreeDay[at] = true;
+        }
     }
 }
 
 }  // namespace
 
 void StoreOtherDates(const RunContext* run, EntryTable* entries, std::int32_t index,
-                     SourceYear* own) {
+                     SourceYear* own, const TakenDays* taken) {
     const auto slot = static_cast<std::size_t>(index);
     const AnniversaryEntry& entry = entries->entries[slot];
     CalendarDate* const places[kOwnDates] = {&entries->dates[slot], &entries->secondDates[slot]};
     OwnDates found{};
-    OtherDatesOf(own, &entry, places, &found);
-    if (found.count == 0)
+    OtherDatesOf(own, &entry, places, &found, taken);
+    if (found.count == 0 && (entry.kind == 'C' || entry.kind == 'T') &&
+        !IsChineseCalendarYear(own->year))
+        TraceVerbose(run, "Outside the Chinese calendar's years (%ld-%ld) for %s: %ld - skipped",
+                     static_cast<long>(kFirstChineseYear), static_cast<long>(kLastChineseYear),
+                     entry.name, static_cast<long>(own->year));
+    else if (found.count == 0)
         TraceVerbose(run, "No date for %s: %ld - skipped", entry.name,
                      static_cast<long>(own->year));
     for (std::size_t k = 0; k < static_cast<std::size_t>(found.count); ++k) {
         CalendarDate* date = places[k];
+        if (found.noFreeDay[k]) {
+            TraceVerbose(run, "No free day for %s: %ld - skipped", entry.name,
+                         static_cast<long>(own->year));
+            continue;
+        }
         if (date->year == 0) continue;  // moved beyond the calendar
         if (found.noLine[k]) {
             TraceVerbose(run, "Date for %s not moved: %s - skipped", entry.name, FormatDate(date));
@@ -93,7 +115,7 @@ void StoreOtherDates(const RunContext* run, EntryTable* entries, std::int32_t in
 }
 
 void CarryInOther(const RunContext* run, EntryTable* entries, std::int32_t index, SourceYear* own,
-                  Neighbours* neighbours) {
+                  Neighbours* neighbours, const TakenDays* taken) {
     const auto slot = static_cast<std::size_t>(index);
     const AnniversaryEntry& entry = entries->entries[slot];
     const unsigned reachable = entries->facts.reach[slot];
@@ -109,7 +131,7 @@ void CarryInOther(const RunContext* run, EntryTable* entries, std::int32_t index
             continue;
         }
         OwnDates found{};
-        OtherDatesOf(source, &entry, places, &found);
+        OtherDatesOf(source, &entry, places, &found, taken);
         for (std::size_t j = 0; j < kOwnDates; ++j) {
             CalendarDate* date = places[j];
             if (found.moved[j] == 0 || date->year != own->year) {

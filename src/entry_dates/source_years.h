@@ -7,6 +7,7 @@
 
 #include "calendar/calendar.h"
 #include "calendar/other_calendars.h"
+#include "entry_dates/taken_days.h"
 #include "records/context.h"
 #include "records/records.h"
 
@@ -61,12 +62,14 @@ void TraceMovedDate(const RunContext* run, const char* name, const CalendarDate*
 void TraceDate(const RunContext* run, const char* name, const CalendarDate* date);
 
 // An entry of another calendar: its dates of the current year after their
-// moves into dates and secondDates, with their traces.
+// moves into dates and secondDates, with their traces; a "skip" entry's moved
+// dates past the taken days (taken is null for the other entries).
 [[gnu::noinline]] void StoreOtherDates(const RunContext* run, EntryTable* entries,
-                                       std::int32_t index, SourceYear* own);
+                                       std::int32_t index, SourceYear* own, const TakenDays* taken);
 // Its moved dates of the neighbouring years that land in the current one,
 // into movedInDates.
 [[gnu::noinline]] void CarryInOther(const RunContext* run, EntryTable* entries, std::int32_t index,
-                                    SourceYear* own, Neighbours* neighbours);
+                                    SourceYear* own, Neighbours* neighbours,
+                                    const TakenDays* taken);
 
 }  // namespace tamlo

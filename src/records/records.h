@@ -29,14 +29,18 @@ inline constexpr std::int32_t kMovedInDates = kMovedInYears * kOwnDates;
 struct AnniversaryEntry {
     char name[kNameSize];  // the key; the entry's title ("%t%")
     // 'E' eastern, 'F' fixed, 'V' variable; of other calendars 'O' Orthodox
-    // eastern, 'J' Julian, 'H' Hebrew, 'I' Islamic; 'D' dated year by year.
+    // eastern, 'J' Julian, 'H' Hebrew, 'I' Islamic, 'C' Chinese and 'T' the
+    // day a solar term begins; 'D' dated year by year.
     char kind;
-    char text[kTextSize];     // the template: everything after the ';', untrimmed
-    std::int32_t offset;      // E, O: days after Easter Sunday
-    std::uint8_t month;       // F, V, J, I: 1..12; H: 1..13
-    std::uint8_t day;         // F, J: 1..31; H, I: 1..30 (not checked against the month)
+    char text[kTextSize];  // the template: everything after the ';', untrimmed
+    std::int32_t offset;   // E, O: days after Easter Sunday
+    std::uint8_t month;    // F, V, J, I, C: 1..12; H: 1..13
+    // F, J: 1..31; H, I: 1..30 (not checked against the month); C: 1..30, or
+    // kLastDayOfMonth (0) for the month's last day; T: the term, 1..24.
+    std::uint8_t day;
     char ordinal;             // V: '1'..'4' or 'L'
     std::uint8_t weekday;     // V: 0 = Sunday .. 6 = Saturday
+    bool leapMonth;           // C: the leap month that follows month
     std::uint16_t firstYear;  // "Anniversary Years": listed from this year on; 0: no start
     std::uint16_t lastYear;   // listed up to this year; 0: no end
     // Between its first and last year, the years of several periods leave
@@ -50,15 +54,19 @@ struct AnniversaryEntry {
     // From "Anniversary Moves": the days added to a date of the entry's own
     // year that falls on a weekday, -kMaxMove..kMaxMove. The flag, read for
     // every entry every year, stands next to the parameters.
-    bool hasMoves;          // some weekday has a move
-    bool movesOnly;         // a date on a weekday without a move gives no line
+    bool hasMoves;   // some weekday has a move
+    bool movesOnly;  // a date on a weekday without a move gives no line
+    // A moved date goes on past the days that hold lines of the entries
+    // placed before it: those without "skip", then those with it in order.
+    bool movesSkip;
     std::int16_t moves[7];  // by weekday, 0 = Sunday; 0: no move
 };
 
 // Whether the entry's dates are those of another calendar, or given year by
 // year: dates of a year it may fall on twice, or not at all.
 [[nodiscard]] inline bool IsOtherKind(char kind) {
-    return kind == 'O' || kind == 'J' || kind == 'H' || kind == 'I' || kind == 'D';
+    return kind == 'O' || kind == 'J' || kind == 'H' || kind == 'I' || kind == 'C' || kind == 'T' ||
+           kind == 'D';
 }
 
 // Whether the entry is listed in year (1583..65535): within its years, an end
@@ -93,6 +101,8 @@ struct EntryFacts {
     // Entries with years; 0 promises that none has any, so the dates of a
     // year need not look.
     std::int32_t limitedCount;
+    // Entries with "skip" among their moves; 0 promises that none has.
+    std::int32_t skipCount;
     // Entries with moves, their indexes in table order in movedEntries.
     std::int32_t movedCount;
     std::array<std::int16_t, kEntrySlots> movedEntries;

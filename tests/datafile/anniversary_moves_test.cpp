@@ -38,39 +38,52 @@ struct ValueCase {
     const char* error;      // nullptr: accepted
     std::int16_t moves[7];  // Sun..Sat
     bool only;
+    bool skip;
 };
 
 // Every value is the moves of the entry X.
 constexpr ValueCase kValues[] = {
-    {"Sat-1 Sun+1 only", nullptr, {1, 0, 0, 0, 0, 0, -1}, true},
-    {"sat-1,SUN+1,ONLY", nullptr, {1, 0, 0, 0, 0, 0, -1}, true},
-    {"Sat-1 ,, Sun+1,", nullptr, {1, 0, 0, 0, 0, 0, -1}, false},
-    {",Mon+1\tTue-2\t", nullptr, {0, 1, -2, 0, 0, 0, 0}, false},
-    {"Wen+7 thu+366 Fri-366", nullptr, {0, 0, 0, 7, 366, -366, 0}, false},
-    {"Sat-01", nullptr, {0, 0, 0, 0, 0, 0, -1}, false},
-    {"Sat+0", "Invalid move for anniversary 'X': 'Sat+0'", {}, false},
-    {"Sat+367", "Invalid move for anniversary 'X': 'Sat+367'", {}, false},
-    {"Sat-99999999999", "Invalid move for anniversary 'X': 'Sat-99999999999'", {}, false},
-    {"Wed+1", "Invalid move for anniversary 'X': 'Wed+1'", {}, false},
-    {"Satur+1", "Invalid move for anniversary 'X': 'Satur+1'", {}, false},
-    {"+1", "Invalid move for anniversary 'X': '+1'", {}, false},
-    {"Sat 1", "Invalid move for anniversary 'X': 'Sat'", {}, false},
-    {"Sat+ 1", "Invalid move for anniversary 'X': 'Sat+'", {}, false},
-    {"Sat++1", "Invalid move for anniversary 'X': 'Sat++1'", {}, false},
-    {"Sat+-1", "Invalid move for anniversary 'X': 'Sat+-1'", {}, false},
-    {"Sat+1x", "Invalid move for anniversary 'X': 'Sat+1x'", {}, false},
-    {"Sat-1;Sun+1", "Invalid move for anniversary 'X': 'Sat-1;Sun+1'", {}, false},
-    {"Sat-1 also", "Invalid move for anniversary 'X': 'also'", {}, false},
-    {"only", "Invalid move for anniversary 'X': 'only'", {}, false},
-    {"Only Sat-1", "Invalid move for anniversary 'X': 'Only'", {}, false},
-    {"Sat-1 ONLY Sun+1", "Invalid move for anniversary 'X': 'ONLY'", {}, false},
-    {"Sat-1 only only", "Invalid move for anniversary 'X': 'only'", {}, false},
-    {"", "Invalid move for anniversary 'X': ''", {}, false},
-    {", ,", "Invalid move for anniversary 'X': ', ,'", {}, false},
-    {"Sat-1 sat+2", "Weekday moved twice for anniversary 'X': 'sat+2'", {}, false},
+    {"Sat-1 Sun+1 only", nullptr, {1, 0, 0, 0, 0, 0, -1}, true, false},
+    {"sat-1,SUN+1,ONLY", nullptr, {1, 0, 0, 0, 0, 0, -1}, true, false},
+    {"Sat-1 ,, Sun+1,", nullptr, {1, 0, 0, 0, 0, 0, -1}, false, false},
+    {",Mon+1\tTue-2\t", nullptr, {0, 1, -2, 0, 0, 0, 0}, false, false},
+    {"Wen+7 thu+366 Fri-366", nullptr, {0, 0, 0, 7, 366, -366, 0}, false, false},
+    {"Sat-01", nullptr, {0, 0, 0, 0, 0, 0, -1}, false, false},
+    {"Sat+0", "Invalid move for anniversary 'X': 'Sat+0'", {}, false, false},
+    {"Sat+367", "Invalid move for anniversary 'X': 'Sat+367'", {}, false, false},
+    {"Sat-99999999999", "Invalid move for anniversary 'X': 'Sat-99999999999'", {}, false, false},
+    {"Wed+1", "Invalid move for anniversary 'X': 'Wed+1'", {}, false, false},
+    {"Satur+1", "Invalid move for anniversary 'X': 'Satur+1'", {}, false, false},
+    {"+1", "Invalid move for anniversary 'X': '+1'", {}, false, false},
+    {"Sat 1", "Invalid move for anniversary 'X': 'Sat'", {}, false, false},
+    {"Sat+ 1", "Invalid move for anniversary 'X': 'Sat+'", {}, false, false},
+    {"Sat++1", "Invalid move for anniversary 'X': 'Sat++1'", {}, false, false},
+    {"Sat+-1", "Invalid move for anniversary 'X': 'Sat+-1'", {}, false, false},
+    {"Sat+1x", "Invalid move for anniversary 'X': 'Sat+1x'", {}, false, false},
+    {"Sat-1;Sun+1", "Invalid move for anniversary 'X': 'Sat-1;Sun+1'", {}, false, false},
+    {"Sat-1 also", "Invalid move for anniversary 'X': 'also'", {}, false, false},
+    {"only", "Invalid move for anniversary 'X': 'only'", {}, false, false},
+    {"Only Sat-1", "Invalid move for anniversary 'X': 'Only'", {}, false, false},
+    {"Sat-1 ONLY Sun+1", "Invalid move for anniversary 'X': 'ONLY'", {}, false, false},
+    {"Sat-1 only only", "Invalid move for anniversary 'X': 'only'", {}, false, false},
+    {"", "Invalid move for anniversary 'X': ''", {}, false, false},
+    {", ,", "Invalid move for anniversary 'X': ', ,'", {}, false, false},
+    {"Sat-1 sat+2", "Weekday moved twice for anniversary 'X': 'sat+2'", {}, false, false},
     // A move is judged before its weekday is compared; the first fault counts.
-    {"Sat-1 Sat+999 Wed+1", "Invalid move for anniversary 'X': 'Sat+999'", {}, false},
-    {"Sun+1 SUN-1 Wed+1", "Weekday moved twice for anniversary 'X': 'SUN-1'", {}, false},
+    {"Sat-1 Sat+999 Wed+1", "Invalid move for anniversary 'X': 'Sat+999'", {}, false, false},
+    {"Sun+1 SUN-1 Wed+1", "Weekday moved twice for anniversary 'X': 'SUN-1'", {}, false, false},
+    // "skip" last, after the moves and "only"; a word out of place is the
+    // one reported before "skip" was a word.
+    {"Sun+1 only skip", nullptr, {1, 0, 0, 0, 0, 0, 0}, true, true},
+    {"Sat+2,Sun+1,SKIP,", nullptr, {1, 0, 0, 0, 0, 0, 2}, false, true},
+    {"skip", "Invalid move for anniversary 'X': 'skip'", {}, false, false},
+    {"Skip Sun+1", "Invalid move for anniversary 'X': 'Skip'", {}, false, false},
+    {"Sun+1 skip Mon+1", "Invalid move for anniversary 'X': 'skip'", {}, false, false},
+    {"Sun+1 skip only", "Invalid move for anniversary 'X': 'skip'", {}, false, false},
+    {"Sun+1 skip skip", "Invalid move for anniversary 'X': 'skip'", {}, false, false},
+    {"Sun+1 only skip x", "Invalid move for anniversary 'X': 'only'", {}, false, false},
+    {"Sun+1 only Mon+1 skip", "Invalid move for anniversary 'X': 'only'", {}, false, false},
+    {"Sun+1 skipping", "Invalid move for anniversary 'X': 'skipping'", {}, false, false},
 };
 
 TEST_F(AnniversaryMoves, FollowTheGrammarAndNameTheFirstFault) {
@@ -90,6 +103,7 @@ TEST_F(AnniversaryMoves, FollowTheGrammarAndNameTheFirstFault) {
         const AnniversaryEntry& entry = entries.entries[0];
         EXPECT_TRUE(entry.hasMoves);
         EXPECT_EQ(entry.movesOnly, c.only);
+        EXPECT_EQ(entry.movesSkip, c.skip);
         for (int weekday = 0; weekday < 7; ++weekday) {
             EXPECT_EQ(entry.moves[weekday], c.moves[weekday]) << "weekday " << weekday;
         }
@@ -172,14 +186,14 @@ TEST_F(AnniversaryMoves, TraceEachEntrysMovesInWeekdayOrderAfterTheEntries) {
     run.verbose = true;
     std::string console;
     ASSERT_TRUE(Read(std::string(kEntries) + "Late=E: 1 ;z\n" +
-                         "[Anniversary Moves]\nOther=sat+2, wen-366\nX=Sat-1 Sun+1 only\n",
+                         "[Anniversary Moves]\nOther=sat+2, wen-366 skip\nX=Sat-1 Sun+1 only\n",
                      &console));
     EXPECT_EQ(console, Crlf("VERBOSE: Entry 0 is fixed (Date = 4 Jul): X\n"
                             "VERBOSE: Entry 1 is fixed (Date = 1 Jan): Other\n"
                             "VERBOSE: Entry 2 is eastern (Offset = 1): Late\n"
                             "VERBOSE: Anniversary entry count: 3\n"
                             "VERBOSE: Entry 0 moves (Sun+1 Sat-1 only): X\n"
-                            "VERBOSE: Entry 1 moves (Wen-366 Sat+2): Other\n"));
+                            "VERBOSE: Entry 1 moves (Wen-366 Sat+2 skip): Other\n"));
 }
 
 TEST_F(AnniversaryMoves, ComeAfterTheEntriesAndForgetEarlierOnes) {

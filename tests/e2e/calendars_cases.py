@@ -17,6 +17,7 @@ def data_file(case):
 
 LINE = "%cy%/%ct% %w% %dl%.%mm%.%yl% %t%\\n"
 YEARLY = {"H2": "%yl%\\n", "F2": "(%cy% in %yl%)\\n"}
+KOREA = "%w% %ds% %ml%: %t%\\n"
 
 # The example of README.md and the manual page.
 EXAMPLE = """[Anniversaries]
@@ -99,6 +100,45 @@ ROWS = [
                     ("Pascha", "O: 0", LINE), ("Julian Christmas", "J: 25 : Dec", LINE),
                     ("Dated", "D", LINE), ("Also dated", "D:", LINE)],
         "frames": YEARLY, "verbose": True, "years": (2033, 1)}),
+    # The Chinese calendar: a day of the 12th month in January and December,
+    # New Year's Eve on the 29th or the 30th, a leap month some years lack,
+    # a 30th some months lack, and the solar terms.
+    ("calendars-chinese", {
+        "entries": [("Spring Festival", "C: 1 : 1", LINE), ("New Year's Eve", "C: L : 12", LINE),
+                    ("Laba", "C: 8 : 12", LINE), ("Leap sixth 15", "C: 15 : 6+", LINE),
+                    ("Eighth 30", "C: 30 : 8", LINE), ("Mid-Autumn", "C: 15 : 8", LINE),
+                    ("Qingming", "T: 5", LINE), ("Winter solstice", "T: 22", LINE),
+                    ("Minor Cold", "T: 23", LINE)],
+        "frames": YEARLY, "years": (2024, 3)}),
+    # The years the calendar covers end with 2100: nothing after, and nothing
+    # fails; moves and a date moved out of 2100 into 2101.
+    ("calendars-chinese-last-years", {
+        "entries": [("Spring Festival", "C: 1 : 1", LINE), ("New Year's Eve", "C: L : 12", LINE),
+                    ("Winter solstice", "T: 22", LINE), ("Late", "C: 20 : 11", LINE)],
+        "moves": [("Late", "Fri+7 Sat+7 Sun+7 Mon+7 Tue+7 Wen+7 Thu+7")],
+        "frames": YEARLY, "verbose": True, "years": (2099, 3)}),
+    ("calendars-chinese-first-years", {
+        "entries": [("Laba", "C: 8 : 12", LINE), ("Minor Cold", "T: 23", LINE)],
+        "frames": YEARLY, "verbose": True, "years": (1900, 2)}),
+    # Korea's substitute holidays: for the three days of Chuseok when one is
+    # a Sunday, past the other two (2014), and for Children's Day on a
+    # weekend; the one for Children's Day and Buddha's Birthday on one day
+    # (2025) as a date of that year.
+    ("calendars-chinese-korea", {
+        "entries": [("Buddha's Birthday", "C: 8 : 4", KOREA), ("Children's Day", "F: 5 : May", KOREA),
+                    ("Chuseok eve", "C: 14 : 8", KOREA), ("Chuseok", "C: 15 : 8", KOREA),
+                    ("Chuseok day after", "C: 16 : 8", KOREA),
+                    ("Children's Day substitute", "F: 5 : May", KOREA),
+                    ("Chuseok substitute", "C: 14 : 8", KOREA),
+                    ("Chuseok substitute 2", "C: 15 : 8", KOREA),
+                    ("Chuseok substitute 3", "C: 16 : 8", KOREA),
+                    ("Substitute holiday", "D", KOREA)],
+        "moves": [("Children's Day substitute", "Sat+2 Sun+1 only skip"),
+                  ("Chuseok substitute", "Sun+1 only skip"),
+                  ("Chuseok substitute 2", "Sun+1 only skip"),
+                  ("Chuseok substitute 3", "Sun+1 only skip")],
+        "dates": [("Substitute holiday", "2025-05-06")],
+        "frames": {"H2": "%yl%\\n"}, "years": (2014, 12)}),
     # [Anniversary Dates]: a moved holiday, a dropped one, an extra one, and
     # the rule again in the years the list does not name.
     ("dates-replace-a-year", {

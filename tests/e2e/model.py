@@ -5,7 +5,9 @@ each as an end-to-end case folder from this model. Nothing here runs tamlo.
 
 The calendar is Python's datetime, Easter comes from dateutil (Debian's
 python3-dateutil, which /usr/bin/python3 has), the Julian, Hebrew and Islamic
-dates from convertdate (python3-convertdate). A new kind of entry is a class
+dates from convertdate (python3-convertdate), the Chinese ones from lunardate
+(python3-lunardate) and the solar terms from PyEphem (python3-ephem). A new
+kind of entry is a class
 in KINDS, a new section a reader in SECTIONS.
 
 Text is 8-bit throughout, as in the program: the data file is read as bytes
@@ -14,6 +16,7 @@ as Latin-1 text, one character a byte, which maps every byte to itself and
 back; it is no claim about the file's encoding. A case's data text is saved
 as UTF-8, as an editor would save it."""
 import datetime
+import math
 import os
 import shutil
 
@@ -25,6 +28,11 @@ try:  # the other calendars (Debian's python3-convertdate)
     from convertdate import hebrew, islamic, julian
 except ImportError:
     hebrew = islamic = julian = None
+try:  # the Chinese calendar and the sun (python3-lunardate, python3-ephem)
+    import ephem
+    from lunardate import LunarDate
+except ImportError:
+    ephem = LunarDate = None
 
 BYTES = "latin-1"
 CASE_TEXT = "utf-8"
@@ -335,8 +343,99 @@ class Dated:
         return []
 
 
+# The Chinese calendar of the published tables, 1901..2100: lunardate's months
+# but for four it has a day off (the day a month starts, as published); the
+# year 2100, after lunardate's last, as lunar-javascript gives it (its 12
+# months begin on 9 February 2100, their lengths are these).
+CHINESE_YEARS = (1901, 2100)
+CHINESE_2100 = (datetime.date(2100, 2, 9), [30, 30, 29, 30, 29, 30, 29, 30, 29, 29, 30, 29])
+CHINESE_STARTS = {(1933, 6, False): (1933, 7, 23), (1954, 11, False): (1954, 11, 25),
+                  (1956, 11, False): (1956, 12, 2), (1978, 8, False): (1978, 9, 3)}
+
+
+def _chinese_months(year):
+    """(month, leap, first day, length) of a Chinese year, from lunardate."""
+    if year == 2100:
+        start, lengths = CHINESE_2100
+        months = []
+        for month, length in enumerate(lengths, 1):
+            months.append((month, False, start, length))
+            start += datetime.timedelta(days=length)
+        return months
+    if LunarDate is None or year > 2100:
+        raise Unmodelled("the model has the Chinese years 1900..2100 only")
+    starts = []
+    day = LunarDate(year, 1, 1).toSolarDate()
+    end = LunarDate(year + 1, 1, 1).toSolarDate() if year < 2099 else datetime.date(2100, 2, 9)
+    while day < end:
+        chinese = LunarDate.fromSolarDate(day.year, day.month, day.day)
+        key = (year, chinese.month, bool(chinese.isLeapMonth))
+        first = CHINESE_STARTS.get(key, (day.year, day.month, day.day))
+        starts.append((chinese.month, bool(chinese.isLeapMonth), datetime.date(*first)))
+        day += datetime.timedelta(days=29)
+        while LunarDate.fromSolarDate(day.year, day.month, day.day).day != 1:
+            day += datetime.timedelta(days=1)
+    ends = [start for _, _, start in starts[1:]] + [end]
+    return [(m, leap, start, (after - start).days) for (m, leap, start), after in zip(starts, ends)]
+
+
+class Chinese:
+    def __init__(self, day, month):
+        day, month = strip(day), strip(month)
+        self.day = 0 if day == "L" else integer(day, 1, 30)
+        self.leap = month.endswith("+")
+        digits = month[:-1] if self.leap else month
+        self.month = integer(digits, 1, 12) if digits.isdigit() else None
+
+    def describe(self):
+        return "chinese (Date = %s. %d%s.)" % ("L" if self.day == 0 else self.day, self.month,
+                                             "+" if self.leap else "")
+
+    def dates(self, year):
+        if not CHINESE_YEARS[0] <= year <= CHINESE_YEARS[1]:
+            return []
+        found = []
+        for y in (year - 1, year):
+            for month, leap, start, length in _chinese_months(y) if y >= 1900 else []:
+                if (month, leap) == (self.month, self.leap) and self.day <= length:
+                    day = start + datetime.timedelta(days=(self.day or length) - 1)
+                    found.append((day.year, day.month, day.day))
+        return _in_year(found, year)
+
+
+class SolarTerm:
+    """The day (UTC+8) the sun's apparent longitude reaches 315 + 15 (n - 1)
+    degrees; the winter solstice of 1951, three seconds before midnight, on
+    the day after, as published."""
+
+    def __init__(self, term):
+        self.term = integer(term, 1, 24)
+
+    def describe(self):
+        return "a solar term (Term = %d)" % self.term
+
+    def dates(self, year):
+        if not CHINESE_YEARS[0] <= year <= CHINESE_YEARS[1]:
+            return []
+        if ephem is None:
+            raise Unmodelled("the model's solar terms need PyEphem")
+        degrees = (315 + 15 * (self.term - 1)) % 360
+        when = ephem.Date("%d/1/1" % year)
+        for _ in range(40):  # Newton's steps on the sun's longitude, a degree a day
+            sun = ephem.Sun(when)
+            where = ephem.Ecliptic(ephem.Equatorial(sun.g_ra, sun.g_dec, epoch=when), epoch=when)
+            step = ((degrees - math.degrees(where.lon) + 180) % 360 - 180) / 0.9856
+            if when + step < ephem.Date("%d/1/1" % year) - 8 / 24:
+                step += 365.2422
+            when = ephem.Date(when + step)
+        day = (ephem.Date(when + 8 / 24).datetime().date())
+        if (year, self.term, day.day) == (1951, 22, 22):
+            day += datetime.timedelta(days=1)
+        return [(day.year, day.month, day.day)]
+
+
 KINDS = {"F": Fixed, "V": Variable, "E": Eastern, "O": OrthodoxEastern, "J": Julian,
-         "H": Hebrew, "I": Islamic, "D": Dated}
+         "H": Hebrew, "I": Islamic, "C": Chinese, "T": SolarTerm, "D": Dated}
 
 
 class Entry:
@@ -352,7 +451,7 @@ class Entry:
         self.name = name
         self.first = self.last = 0  # years, 0 for an end not given
         self.gaps = []  # (first, last) between several periods
-        self.moves, self.only = {}, False  # weekday -> days
+        self.moves, self.only, self.skip = {}, False, False  # weekday -> days
         self.given = None  # year -> its dates, from [Anniversary Dates]
 
     def listed(self, year):
@@ -366,11 +465,23 @@ class Entry:
     def given_in(self, year):
         return self.given is not None and year in self.given
 
-    def dated_all(self, year):
+    def step(self, moved, days, taken, current):
+        """With "skip", a date moved into the current year goes on past the
+        taken days (day numbers) and the weekdays it moves from; FULL when
+        that would leave the year."""
+        if not self.skip or taken is None or moved[0] != current:
+            return moved
+        while day_number(moved) in taken or weekday(moved) in self.moves:
+            moved = add_days(moved, 1 if days > 0 else -1)
+            if moved is None or moved[0] != current:
+                return FULL
+        return moved
+
+    def dated_all(self, year, taken=None, current=None):
         """(unmoved, date after its move) for every date of the year; a date
         of another calendar moved out of the calendar is none."""
         if not self.other():
-            return [self.dated(year)]
+            return [self.dated(year, taken, current)]
         found = []
         for date in self.rule.dates(year):
             days = self.moves.get(weekday(date)) if self.moves else None
@@ -379,10 +490,10 @@ class Entry:
                 continue
             moved = add_days(date, days)
             if moved is not None:
-                found.append((date, moved))
+                found.append((date, self.step(moved, days, taken, current)))
         return found
 
-    def dated(self, year):
+    def dated(self, year, taken=None, current=None):
         """(unmoved, date after its move): only a date of its own year moves,
         and "only" drops one whose weekday has no move (None)."""
         date = self.rule.date(year)
@@ -394,7 +505,10 @@ class Entry:
         moved = add_days(date, days)
         if moved is None:
             raise Failed(4, "Date calculation failed")
-        return date, moved
+        return date, self.step(moved, days, taken, current)
+
+
+FULL = "no free day"  # a "skip" date whose steps leave the year
 
 
 def read_entries(ini, trace):
@@ -488,11 +602,17 @@ def read_years(ini, entries, trace):
 
 
 def parse_moves(key, value):
-    """The moves by weekday and "only"; Failed for the first fault from the left."""
+    """The moves by weekday, "only" and "skip"; Failed for the first fault
+    from the left."""
     words = [w for w in value.replace(",", " ").replace("\t", " ").split(" ") if w]
-    moves, only = {}, False
+    moves, only, skip = {}, False, False
+    last = len(words) - 1
     for at, word in enumerate(words or [""]):
-        if fold(word) == "only" and moves and at == len(words) - 1:
+        if fold(word) == "skip" and moves and at == last:
+            skip = True
+            continue
+        if fold(word) == "only" and moves and (
+                at == last or (at == last - 1 and fold(words[last]) == "skip")):
             only = True
             continue
         day = index_of(word[:3], WEEKDAYS)
@@ -502,7 +622,7 @@ def parse_moves(key, value):
         if day in moves:
             raise Failed(3, "Weekday moved twice for anniversary '%s': '%s'" % (key, word))
         moves[day] = days if word[3] == "+" else -days
-    return moves, only
+    return moves, only, skip
 
 
 def read_moves(ini, entries, trace):
@@ -511,12 +631,13 @@ def read_moves(ini, entries, trace):
         if entry is None:
             raise Failed(3, "Moves for unknown anniversary '%s'" % key)
         if not entry.moves:  # else a repeated key, whose first value counts
-            entry.moves, entry.only = parse_moves(key, ini.value("Anniversary Moves", key, ""))
+            entry.moves, entry.only, entry.skip = parse_moves(
+                key, ini.value("Anniversary Moves", key, ""))
     for index, entry in enumerate(entries):
         if entry.moves:
             text = " ".join("%s%+d" % (WEEKDAYS[w], entry.moves[w]) for w in sorted(entry.moves))
-            trace("Entry %d moves (%s%s): %s" % (index, text, " only" if entry.only else "",
-                                                 entry.name))
+            words = (" only" if entry.only else "") + (" skip" if entry.skip else "")
+            trace("Entry %d moves (%s%s): %s" % (index, text, words, entry.name))
 
 
 def given_word(word):
@@ -664,7 +785,7 @@ def trace_settings(options, start, count, trace):
     trace("Year Count: %d" % count)
 
 
-def own_dates(entry, year, trace):
+def own_dates(entry, year, trace, taken):
     """The entry's dates in its own year, moved, that give a line there."""
     if entry.given_in(year):
         for date in entry.given[year]:
@@ -676,18 +797,25 @@ def own_dates(entry, year, trace):
         trace("Outside years for %s: %d - skipped" % (entry.name, year))
         return []
     try:
-        found = entry.dated_all(year)
+        found = entry.dated_all(year, taken, year)
     except Failed as failure:
         # The program names the entry and the year before the error.
         if failure.status == 4:
             trace("Date for %s in %d cannot be computed" % (entry.name, year))
         raise
-    if not found:
+    if not found and isinstance(entry.rule, (Chinese, SolarTerm)) and \
+            not CHINESE_YEARS[0] <= year <= CHINESE_YEARS[1]:
+        trace("Outside the Chinese calendar's years (%d-%d) for %s: %d - skipped"
+              % (CHINESE_YEARS + (entry.name, year)))
+    elif not found:
         trace("No date for %s: %d - skipped" % (entry.name, year))
     lines = []
     for unmoved, date in found:
         if date is None:
             trace("Date for %s not moved: %s - skipped" % (entry.name, format_date(unmoved)))
+            continue
+        if date == FULL:
+            trace("No free day for %s: %d - skipped" % (entry.name, year))
             continue
         if date != unmoved:
             trace("Moved date for %s: %s (from %s)" % (entry.name, format_date(date),
@@ -700,7 +828,7 @@ def own_dates(entry, year, trace):
     return lines
 
 
-def moved_in(entry, year, trace):
+def moved_in(entry, year, trace, taken):
     """Dates moved into the year from the years around it: a move of at most
     366 days reaches two years away. A year that cannot give its date fails
     there, not here."""
@@ -712,11 +840,11 @@ def moved_in(entry, year, trace):
                 or entry.given_in(source):
             continue
         try:
-            found = entry.dated_all(source)
+            found = entry.dated_all(source, taken, year)
         except Failed:
             continue
         for unmoved, date in found:
-            if date is not None and date != unmoved and date[0] == year:
+            if date not in (None, FULL) and date != unmoved and date[0] == year:
                 trace("Moved date for %s: %s (from %s)" % (entry.name, format_date(date),
                                                           format_date(unmoved)))
                 dates.append(date)
@@ -724,14 +852,26 @@ def moved_in(entry, year, trace):
 
 
 def year_lines(entries, year, trace):
-    """Day number -> the indexes of the entries with a line that day, in file order, once each."""
+    """Day number -> the indexes of the entries with a line that day, in file
+    order, once each. The entries with "skip" are placed after the others,
+    each past the days of all placed before it."""
     days = {}
-    for index, entry in enumerate(entries):
-        for date in own_dates(entry, year, trace) + moved_in(entry, year, trace):
+
+    def place(index, entry, taken):
+        for date in own_dates(entry, year, trace, taken) + moved_in(entry, year, trace, taken):
             if date is not None:
                 on_day = days.setdefault(day_number(date), [])
                 if index not in on_day:
                     on_day.append(index)
+
+    for index, entry in enumerate(entries):
+        if not entry.skip:
+            place(index, entry, None)
+    for index, entry in enumerate(entries):
+        if entry.skip:
+            place(index, entry, set(days))
+    for on_day in days.values():
+        on_day.sort()
     return days
 
 

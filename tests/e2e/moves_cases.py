@@ -21,6 +21,9 @@ YEARLY = {"H2": "%yl%\\n", "F2": "(%cy% in %yl%)\\n", "F1": "%ct% in all\\n"}
 
 INDEPENDENCE_DAY = [("Independence Day", "F: 4 : Jul", LINE),
                     ("Independence Day (observed)", "F: 4 : Jul", LINE)]
+EARLY_MAY = [("Constitution Day", "F: 3 : May", LINE), ("Greenery Day", "F: 4 : May", LINE),
+             ("Children's Day", "F: 5 : May", LINE)]
+GOLDEN_WEEK = EARLY_MAY + [(name + " substitute", rule, text) for name, rule, text in EARLY_MAY]
 YEAR_END = [("New Year", "F: 1 : Jan", COUNTED), ("Christmas Day", "F: 25 : Dec", COUNTED),
             ("Boxing Day", "F: 26 : Dec", COUNTED), ("New Year's Eve", "F: 31 : Dec", COUNTED)]
 YEAR_END_MOVES = [("New Year", "Sat-1 Sun+1"), ("Christmas Day", "Sat+2 Sun+2"),
@@ -109,6 +112,29 @@ ROWS = [
         "verbose": True,
         "years": (2021, 3)}),
 ] + [
+    # "skip": Japan's substitute holiday, the next day that is no holiday,
+    # past Greenery Day and Children's Day in 2026, past Children's Day in 2025.
+    ("moves-skip-golden-week", {
+        "entries": GOLDEN_WEEK,
+        "moves": [(name + " substitute", "Sun+1 only skip") for name, _, _ in EARLY_MAY],
+        "frames": {"H2": "%yl%\\n", "F2": "\\n"},
+        "years": (2025, 3)}),
+    # Two "skip" entries meeting, backward moves, a weekday the entry moves
+    # from, steps over the year's end into the year the move brought the
+    # date into, and steps that would leave it; every trace.
+    ("moves-skip-verbose", {
+        "entries": [("Eve", "F: 3 : Jul", LINE), ("Day", "F: 4 : Jul", LINE),
+                    ("Day observed", "F: 4 : Jul", LINE), ("Sat holiday", "F: 2 : May", LINE),
+                    ("Sun holiday", "F: 3 : May", LINE), ("Sat substitute", "F: 2 : May", LINE),
+                    ("Sun substitute", "F: 3 : May", LINE), ("New Year", "F: 1 : Jan", LINE),
+                    ("Year end", "F: 31 : Dec", LINE), ("Second last", "F: 30 : Dec", LINE)],
+        "moves": [("Day observed", "Sat-1 Sun+1 only skip"), ("Sat substitute", "Sat+2 only skip"),
+                  ("Sun substitute", "Sun+1 Sat+1 only skip"), ("Year end", "Sun+1 skip"),
+                  ("Second last", "Sun+1 only skip")],
+        "frames": {"H2": "%yl%\\n"},
+        "verbose": True,
+        "years": (2026, 4)}),
+] + [
     # Each fault of a value, as the first from the left.
     ("moves-error-" + name, {
         "data": "[Anniversaries]\nIndependence Day=F: 4 : Jul ;%t%\\n\n"
@@ -124,6 +150,7 @@ ROWS = [
         ("no-sign", "Independence Day=Sun 1"),
         ("other-word", "Independence Day=Sat-1 Sun+1 also"),
         ("only-not-last", "Independence Day=Sat-1 only Sun+1"),
+        ("skip-not-last", "Independence Day=Sat-1 skip only"),
         ("empty", "Independence Day="),
     ]
 ]

@@ -13,6 +13,9 @@ entry title of its file, how the dates are known in each year:
 left_out names every holiday of the reference that the file does not list,
 with the reason; wrong_in_file names the years in which the file is known to
 be wrong for a title (a one-year move by decree, say), which are not compared;
+reference_wrong names years in which the reference is wrong for a title whose
+label other titles share, so that no hand rule can stand in, and which are not
+compared either;
 same_labels merges a second label the reference gives a holiday into its own.
 
 The second reference, date-holidays, is compared by dates alone: second
@@ -171,6 +174,25 @@ def substitutes(*rules):
     return [Rule(lambda year, index=index: plan(year)[index]) for index in range(len(rules))]
 
 
+def japanese_substitute(rule, holidays, first):
+    """Japan's substitute holiday for the holidays of rule on a Sunday, by the
+    law from the year first on: until 2006 the Monday after, unless that is a
+    holiday itself; from 2007 the next day that is none of the holidays."""
+    def compute(year):
+        taken = set().union(*(other.dates(year) for other in holidays))
+        found = set()
+        for day in rule.dates(year):
+            if day.weekday() != WEEKDAYS["Sun"]:
+                continue
+            day += timedelta(days=1)
+            while year >= 2007 and day in taken:
+                day += timedelta(days=1)
+            if day not in taken:
+                found.add(day)
+        return found
+    return Rule(compute, first)
+
+
 def first_monday_unless_friday(month, first=None, last=None):
     """The first Monday of a month, or its first day when that is a Friday."""
     def compute(year):
@@ -243,6 +265,8 @@ class Country:
     holidays: dict
     left_out: list = field(default_factory=list)
     wrong_in_file: dict = field(default_factory=dict)
+    # Years the reference is wrong for a title of a shared label: {title: (years, why)}.
+    reference_wrong: dict = field(default_factory=dict)
     # Labels the reference gives one holiday besides its own: {label: (own label, why)}.
     same_labels: dict = field(default_factory=dict)
     # The years the reference can compute; outside them every title needs a rule.
@@ -298,6 +322,9 @@ def table_problems(country):
     for title, (_, why) in country.wrong_in_file.items():
         if title not in country.holidays or not why:
             problems.append(f"table: wrong_in_file '{title}' needs a listed title and a reason")
+    for title, (_, why) in country.reference_wrong.items():
+        if title not in country.holidays or not why:
+            problems.append(f"table: reference_wrong '{title}' needs a listed title and a reason")
     for label, (_, why) in country.same_labels.items():
         if not why:
             problems.append(f"table: the label '{label}' is merged without a reason")
@@ -319,7 +346,7 @@ def compare_year(country, year, listed, reference):
     for title, entry in country.holidays.items():
         source = source_of(entry)
         have = listed.get(title, set())
-        wrong = country.wrong_in_file.get(title)
+        wrong = country.wrong_in_file.get(title) or country.reference_wrong.get(title)
         label = source.label if isinstance(source, Ref) else None
         if wrong is not None and year in wrong[0]:
             if label:
@@ -413,6 +440,30 @@ def show(days):
     return ", ".join(sorted(d.isoformat() for d in days)) or "none"
 
 
+# Japan's national holidays, as the substitute days count them (the equinox
+# days, which the file leaves out, never stand after a holiday on a Sunday),
+# and the days whose holidays the file gives a substitute twin: month, day,
+# the years, and the reference's label where it has one.
+JAPAN_HOLIDAYS = [
+    fixed(1, 1), fixed(1, 15, last=1999), nth("2", "Mon", 1, 2000), fixed(2, 11, 1967),
+    fixed(2, 23, 2020), fixed(4, 29), fixed(5, 3), fixed(5, 4, 2007), fixed(5, 5),
+    fixed(7, 20, 1996, 2002), nth("3", "Mon", 7, 2003), fixed(8, 11, 2016),
+    fixed(9, 15, 1966, 2002), nth("3", "Mon", 9, 2003), fixed(10, 10, 1966, 1999),
+    nth("2", "Mon", 10, 2000), fixed(11, 3), fixed(11, 23), fixed(12, 23, 1989, 2018),
+    on("1959-04-10", "1989-02-24", "1990-11-12", "1993-06-09", "2019-05-01", "2019-10-22")]
+JAPAN_SUBSTITUTE_DAYS = [
+    (1, 1, 1974, None, None), (1, 15, 1974, 1999, None), (2, 11, 1974, None, None),
+    (2, 23, 2020, None, "The Emperor's Birthday Observed"), (4, 29, 1973, None, None),
+    (5, 3, 1973, None, "Constitution Memorial Day Observed"), (5, 4, 2007, None, None),
+    (5, 5, 1973, None, "Children's Day Observed"), (7, 20, 1996, 2002, None),
+    (8, 11, 2016, None, "Mountain Day Observed"), (9, 15, 1973, 2002, None),
+    (10, 10, 1973, 1999, None), (11, 3, 1973, None, "Culture Day Observed"),
+    (11, 23, 1973, None, None), (12, 23, 1989, 2018, None)]
+JAPAN_SUBSTITUTES = ("the reference gives substitute days only in 2019 to 2021; the law of "
+                     "12 April 1973 by hand (the Monday until 2006, then the next day that is "
+                     "no holiday), apart from the file's moves")
+NOT_2019_TO_2021 = only(*(year for year in range(1583, 2101) if year not in (2019, 2020, 2021)))
+
 # Reasons that recur.
 BEYOND_TABLES = "outside the years of the reference's astronomical tables (1991-2051)"
 VETERANS = "the reference names 11 November Veterans Day throughout"
@@ -436,6 +487,85 @@ CHRISTMAS_SUBSTITUTE, BOXING_SUBSTITUTE = substitutes(fixed(12, 25), fixed(12, 2
 AR_MOVABLE = dict(Tue=-1, Wed=-2, Thu=4, Fri=3)
 PA_SUNDAY = "the reference lacks the Monday of Art. 47 for a holiday on a Sunday"
 AR_OLD_RULE = "the reference moves it by the rule before Ley 27.399 in these years"
+
+
+# South Korea's substitute holidays (대체공휴일), by the law, from the
+# reference's own holidays of the year: the first day after the holiday
+# (after the three days of Seollal or Chuseok) that is no holiday, no Saturday
+# and no earlier substitute; one for each day of Seollal or Chuseok on a Sunday
+# or on another holiday, and one for each holiday of the weekend rule (from
+# the years below) on a Saturday, a Sunday or another holiday, one a day.
+KOREAN_PERIODS = ("Korean New Year's Day", "Midautumn Festival")
+KOREAN_WEEKEND_RULE = {"Children's Day": 2014, "Liberation Day": 2021,
+                       "National Foundation Day": 2021, "Hangul Day": 2021,
+                       "Independence Day": 2022, "Buddha's Birthday": 2023,
+                       "Christmas Day": 2023}
+
+
+def korean_substitutes(year):
+    """(why, label, day of the holiday, substitute): why is "weekend" or
+    "overlap" (another holiday that is no Sunday)."""
+    if year < 2014:
+        return []
+    from workalendar.asia import SouthKorea
+    holidays = SouthKorea().holidays(year)
+    labels = {}
+    for day, label in holidays:
+        labels.setdefault(day, []).append(label)
+    due = []
+    for day, label in sorted(holidays):
+        other = len(labels[day]) > 1
+        if label in KOREAN_PERIODS:
+            last = max(d for d, name in holidays if name == label)
+            if day.weekday() == WEEKDAYS["Sun"] or other:
+                due.append((day, last, "weekend" if day.weekday() == WEEKDAYS["Sun"] else
+                            "overlap", label))
+        elif year >= KOREAN_WEEKEND_RULE.get(label, 9999):
+            if day.weekday() >= WEEKDAYS["Sat"]:
+                due.append((day, day, "weekend", label))
+            elif other and not any(d == day for d, _, _, _ in due):
+                due.append((day, day, "overlap", label))
+    taken = set(labels)
+    found = []
+    for day, last, why, label in sorted(due):
+        substitute = last + timedelta(days=1)
+        while substitute in taken or substitute.weekday() >= WEEKDAYS["Sat"]:
+            substitute += timedelta(days=1)
+        taken.add(substitute)
+        found.append((why, label, day, substitute))
+    return found
+
+
+def korean_substitute(label, nth=None):
+    """The weekend substitute of the holiday of label; of the nth day of a
+    period (0 the eve) when one is given."""
+    def compute(year):
+        found = set()
+        for why, name, day, substitute in korean_substitutes(year):
+            if why != "weekend" or name != label:
+                continue
+            if nth is not None:
+                days = sorted(d for d, n in korean_period_days(year) if n == label)
+                if days.index(day) != nth:
+                    continue
+            found.add(substitute)
+        return found
+    return Rule(compute)
+
+
+def korean_period_days(year):
+    from workalendar.asia import SouthKorea
+    return [(d, n) for d, n in SouthKorea().holidays(year) if n in KOREAN_PERIODS]
+
+
+KOREAN_TIME = ("the reference reckons the months in China's time (UTC+8); Korea's (UTC+9) "
+               "begins one a day later when the new moon falls between 15:00 and 16:00 UTC "
+               "(Seollal 2027 and 2028, Buddha's Birthday 2023, Chuseok 2040), and the file "
+               "gives those days as dates")
+KOREAN_OVERLAPS = Rule(lambda year: {s for why, _, _, s in korean_substitutes(year)
+                                     if why == "overlap"})
+KOREAN_SUBSTITUTE = ("the reference lacks the substitute holidays; the law by hand from the "
+                     "reference's own holidays, apart from the file's moves")
 
 
 COUNTRIES = {
@@ -1035,6 +1165,12 @@ COUNTRIES = {
     "jp": Country(
         "asia.Japan", 1950, 2100,
         {
+            **{f"振替休日 ({m}月{d}日)": (
+                Ref(label, japanese_substitute(fixed(m, d, first, last), JAPAN_HOLIDAYS, first),
+                    NOT_2019_TO_2021, JAPAN_SUBSTITUTES) if label else
+                Hand(japanese_substitute(fixed(m, d, first, last), JAPAN_HOLIDAYS, first),
+                     JAPAN_SUBSTITUTES))
+               for m, d, first, last, label in JAPAN_SUBSTITUTE_DAYS},
             "元日 (New Year's Day)": Ref("New year", fixed(1, 1), why=BEYOND_TABLES),
             "成人の日 (until 1999)": Hand(
                 fixed(1, 15, last=1999), "the reference has the Monday rule before 2000"),
@@ -1094,12 +1230,50 @@ COUNTRIES = {
         },
         [LeftOut("astronomical, fixed for each year by the government",
                  pattern=r"(Vernal|Autumnal) Equinox Day"),
-         LeftOut("the substitute holiday, the next day that is no holiday: the file lists "
-                 "none, since those of the equinox days and the citizens' holidays around "
-                 "them cannot be listed", pattern=r".* Observed"),
+         LeftOut("the substitute days of the equinox days, which the file leaves out",
+                 pattern=r"(Vernal|Autumnal) Equinox Day Observed"),
          LeftOut("30 April and 2 May 2019 were citizens' holidays (a day between two "
                  "holidays); 1 May is checked by hand", "Coronation Day")],
         reference_years=years(1991, 2051)),
+    "kr": Country(
+        "asia.SouthKorea", 2014, 2050,
+        {
+            "신정 (New Year's Day)": "New year",
+            "설날 전날 (Seollal eve)": "Korean New Year's Day",
+            "설날 (Seollal)": "Korean New Year's Day",
+            "설날 다음 날 (day after Seollal)": "Korean New Year's Day",
+            "삼일절 (Independence Movement Day)": "Independence Day",
+            "어린이날 (Children's Day)": "Children's Day",
+            "부처님오신날 (Buddha's Birthday)": "Buddha's Birthday",
+            "현충일 (Memorial Day)": "Memorial Day",
+            "광복절 (Liberation Day)": "Liberation Day",
+            "추석 전날 (Chuseok eve)": "Midautumn Festival",
+            "추석 (Chuseok)": "Midautumn Festival",
+            "추석 다음 날 (day after Chuseok)": "Midautumn Festival",
+            "개천절 (National Foundation Day)": "National Foundation Day",
+            "한글날 (Hangul Day)": "Hangul Day",
+            "기독탄신일 (Christmas Day)": "Christmas Day",
+            **{f"대체공휴일 ({name})": Hand(korean_substitute(label, nth), KOREAN_SUBSTITUTE)
+               for name, label, nth in (
+                   ("설날 전날", "Korean New Year's Day", 0), ("설날", "Korean New Year's Day", 1),
+                   ("설날 다음 날", "Korean New Year's Day", 2),
+                   ("삼일절", "Independence Day", None), ("어린이날", "Children's Day", None),
+                   ("부처님오신날", "Buddha's Birthday", None), ("광복절", "Liberation Day", None),
+                   ("추석 전날", "Midautumn Festival", 0), ("추석", "Midautumn Festival", 1),
+                   ("추석 다음 날", "Midautumn Festival", 2),
+                   ("개천절", "National Foundation Day", None), ("한글날", "Hangul Day", None),
+                   ("기독탄신일", "Christmas Day", None))},
+            "대체공휴일 (겹친 공휴일)": Hand(KOREAN_OVERLAPS, KOREAN_SUBSTITUTE),
+        },
+        reference_wrong={
+            **{title: (only(2027, 2028), KOREAN_TIME) for title in (
+                "설날 전날 (Seollal eve)", "설날 (Seollal)", "설날 다음 날 (day after Seollal)")},
+            **{title: (only(2027), KOREAN_TIME) for title in (
+                "대체공휴일 (설날 전날)", "대체공휴일 (설날)", "대체공휴일 (설날 다음 날)")},
+            **{title: (only(2040), KOREAN_TIME) for title in (
+                "추석 전날 (Chuseok eve)", "추석 (Chuseok)", "추석 다음 날 (day after Chuseok)")},
+            **{title: (only(2023), KOREAN_TIME) for title in (
+                "부처님오신날 (Buddha's Birthday)", "대체공휴일 (부처님오신날)")}}),
     "za": Country(
         "africa.SouthAfrica", 1995, 2100,
         {
@@ -1531,6 +1705,26 @@ SECOND = {
          LeftOut("a day between two holidays (see the file's head)", "Citizens’ Holiday",
                  head="国民の休日 (citizens' holiday)"),
          ]),
+    "kr": Second("KR", [
+        Lacks(r"(설날|추석|부처님오신날|대체공휴일).*", "Korea's time (UTC+9) begins the month a "
+              "day after China's in these years (the file's head names them), and date-holidays "
+              "reckons them as China does", only(2023, 2027, 2028, 2040),
+              source="the new moon in Korea's time (UTC+9), by which the Regulations on "
+                     "Holidays of Government Offices count the lunar calendar's days"),
+        Lacks(r"(설날|추석) (\(Seollal\)|\(Chuseok\)|다음 날 \(day after (Seollal|Chuseok)\))",
+              "date-holidays lists only the first of the three days of Seollal and Chuseok"),
+        Lacks(r"추석 전날 \(Chuseok eve\)", "date-holidays puts the leap month of 2033 after "
+              "the 7th month, a month early; python3-lunardate and the Chinese calendar (C) have "
+              "it after the 11th, which keeps Chuseok on 8 September", only(2033)),
+        Lacks(r"대체공휴일 \(부처님오신날\)", "date-holidays lacks the substitute for Buddha's "
+              "Birthday on another holiday", only(2036),
+              source="Regulations on Holidays of Government Offices, art. 3, as amended in May "
+                     "2023: substitutes for Buddha's Birthday")],
+        [LeftOut("date-holidays holds 17 July a public holiday again from 2026, with its "
+                 "substitutes; the file's sources name no such change",
+                 pattern=r"Constitution Day( \(substitute day\))?", in_years=years(2026)),
+         LeftOut("date-holidays puts Chuseok 2033 a month late (its leap month after the 7th)",
+                 "Korean Thanksgiving", in_years=only(2033))]),
     "za": Second("ZA", [
         Lacks(r"(National|Local) Elections \(\d+\)|Millennium Holiday.*|"
               r"Special Public Holiday \(\d+\)", "date-holidays lacks the elections and the "

@@ -82,7 +82,7 @@ public:
     }
 
     std::string Entry() {
-        switch (Below(8)) {
+        switch (Below(10)) {
             case 0:
                 return Joined("F: ", std::to_string(OneIn(8) ? 29 + Below(3) : 1 + Below(28))) +
                        " : " + kMonths[Below(12)];
@@ -106,6 +106,14 @@ public:
             case 6:
                 return Joined("I: ", std::to_string(OneIn(4) ? 29 + Below(2) : 1 + Below(28))) +
                        " : " + std::to_string(1 + Below(12));
+            // The Chinese calendar: the last day of a month, leap months
+            // most years lack, a 30th; and the solar terms.
+            case 7:
+                return Joined("C: ", OneIn(4) ? std::string("L")
+                                              : std::to_string(OneIn(4) ? 30 : 1 + Below(29))) +
+                       " : " + std::to_string(1 + Below(12)) + (OneIn(3) ? "+" : "");
+            case 8:
+                return Joined("T: ", std::to_string(1 + Below(24)));
             default:
                 return OneIn(2) ? "D" : "D:";
         }
@@ -127,6 +135,7 @@ public:
         }
         if (moves.empty()) moves = "Sat-1 Sun+1";
         if (OneIn(3)) moves += " only";
+        if (OneIn(3)) moves += OneIn(4) ? " SKIP" : " skip";
         return moves;
     }
 
@@ -252,6 +261,7 @@ public:
 
     std::vector<std::string> Range() {
         std::int32_t start = 1583 + Below(63953);
+        if (OneIn(4)) start = 1899 + Below(204);  // the Chinese calendar's years and ends
         if (OneIn(6)) start = 1583 + Below(3);
         if (OneIn(6)) start = 65535 - Below(4);
         std::int32_t count = 1 + Below(4);
