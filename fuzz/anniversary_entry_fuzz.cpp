@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/chinese.h"
 #include "datafile/datafile.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
@@ -148,8 +149,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(slot.day >= 1 && slot.day <= 30, "an Islamic day is 1..30");
             Check(slot.month >= 1 && slot.month <= 12, "an Islamic month is 1..12");
             break;
+        case 'C':
+            Check((slot.day >= 1 && slot.day <= 30) || slot.day == tamlo::kLastDayOfMonth,
+                  "a Chinese day is 1..30 or the month's last");
+            Check(slot.month >= 1 && slot.month <= 12, "a Chinese month is 1..12");
+            break;
+        case 'T':
+            Check(slot.day >= 1 && slot.day <= 24, "a solar term is 1..24");
+            break;
         default:
-            tamlo::fuzz::Fail("an accepted kind is E, F, V, O, J, H, I or D");
+            tamlo::fuzz::Fail("an accepted kind is E, F, V, O, J, H, I, C, T or D");
     }
     return 0;
 }
