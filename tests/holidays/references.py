@@ -1416,6 +1416,21 @@ COUNTRIES = {
                 "추석 전날 (Chuseok eve)", "추석 (Chuseok)", "추석 다음 날 (day after Chuseok)")},
             **{title: (only(2023), KOREAN_TIME) for title in (
                 "부처님오신날 (Buddha's Birthday)", "대체공휴일 (부처님오신날)")}}),
+    "tw": Country(
+        "asia.Taiwan", 2011, 2024,
+        {
+            "開國紀念日 (Founding Day)": "New year",
+            "農曆除夕 (Lunar New Year's Eve)": "Chinese New Year's eve",
+            "春節 (Spring Festival)": "Chinese New Year",
+            "初二 (2nd day of Lunar New Year)": "Chinese New Year (2nd day)",
+            "初三 (3rd day of Lunar New Year)": "Chinese New Year (3rd day)",
+            "和平紀念日 (Peace Memorial Day)": "228 Peace Memorial Day",
+            "兒童節 (Children's Day)": "Combination of Women's Day and Children's Day",
+            "民族掃墓節 (Tomb Sweeping Day)": "Qingming Festival",
+            "端午節 (Dragon Boat Festival)": "Dragon Boat Festival",
+            "中秋節 (Mid-Autumn Festival)": "Mid-Autumn Festival",
+            "國慶日 (National Day)": "National Day/Double Tenth Day",
+        }),
     "za": Country(
         "africa.SouthAfrica", 1995, 2100,
         {
@@ -1881,6 +1896,14 @@ SECOND = {
                  pattern=r"Constitution Day( \(substitute day\))?", in_years=years(2026)),
          LeftOut("date-holidays puts Chuseok 2033 a month late (its leap month after the 7th)",
                  "Korean Thanksgiving", in_years=only(2033))]),
+    "tw": Second("TW", [], [
+        LeftOut("date-holidays gives the fourth and fifth days of the Lunar New Year every "
+                "year; they are days off only as a year's substitutes or bridge days, which the "
+                "file leaves out (see its head)",
+                pattern="The forth day of the Chinese New Year|Chinese New Year Holiday",
+                head="the days after the Lunar New Year for its days on a weekend"),
+        LeftOut("the substitute days, fixed each year by the government (see the file's head)",
+                pattern=r".* \(substitute day\)", head="補假")]),
     "za": Second("ZA", [
         Lacks(r"(National|Local) Elections \(\d+\)|Millennium Holiday.*|"
               r"Special Public Holiday \(\d+\)", "date-holidays lacks the elections and the "
