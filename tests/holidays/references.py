@@ -209,6 +209,9 @@ class Ref:
     hand: Rule = None
     hand_years: object = None
     why: str = ""
+    # The reference's days of the label are the whole break that the year's
+    # arrangement gives off; the file's days must lie within it.
+    within: str = ""
 
 
 @dataclass
@@ -371,6 +374,12 @@ def compare_year(country, year, listed, reference):
     for label, titles in referred.items():
         want = by_label.get(label, set())
         have = set().union(*(listed.get(title, set()) for title in titles))
+        if all(source_of(country.holidays[title]).within for title in titles):
+            if not have <= want or bool(have) != bool(want):
+                names = " + ".join(f"'{title}'" for title in titles)
+                problems.append(f"{names}: the file has {show(have)}, not within the "
+                                f"reference's '{label}' {show(want)}")
+            continue
         if have != want:
             names = " + ".join(f"'{title}'" for title in titles)
             problems.append(f"{names}: the file has {show(have)}, "
@@ -571,6 +580,24 @@ KOREAN_OVERLAPS = Rule(lambda year: {s for why, _, _, s in korean_substitutes(ye
                                      if why == "overlap"})
 KOREAN_SUBSTITUTE = ("the reference lacks the substitute holidays; the law by hand from the "
                      "reference's own holidays, apart from the file's moves")
+
+
+# China. The reference knows 2018 to 2023 only, and gives each holiday's
+# whole break of the year's arrangement.
+CN_BEYOND = "outside the years the reference knows (2018-2023)"
+CN_WITHIN = ("the reference lists the days off of the year's arrangement, the file the "
+             "holidays of the law; those lie within them")
+
+
+def cn_lunar(year, day, month=1):
+    from workalendar.core import ChineseNewYearCalendar
+    return ChineseNewYearCalendar.lunar(year, month, day)
+
+
+def cn_qingming(year):
+    from workalendar.astronomy import solar_term
+    # Hong Kong's table: the same time (UTC+8), and more years precomputed.
+    return solar_term(year, 15, "Asia/Hong_Kong")
 
 
 # Hong Kong. Every Sunday is a general holiday; a holiday on one gives the
@@ -1416,6 +1443,33 @@ COUNTRIES = {
                 "추석 전날 (Chuseok eve)", "추석 (Chuseok)", "추석 다음 날 (day after Chuseok)")},
             **{title: (only(2023), KOREAN_TIME) for title in (
                 "부처님오신날 (Buddha's Birthday)", "대체공휴일 (부처님오신날)")}}),
+    "cn": Country(
+        "asia.China", 2014, 2024,
+        {title: Ref(label, hand, why=CN_BEYOND, within=CN_WITHIN) for title, label, hand in (
+            ("元旦 (New Year's Day)", "New year", fixed(1, 1)),
+            ("春节 (Spring Festival)", "Spring Festival", Rule(lambda y: {cn_lunar(y, 1)})),
+            ("初二 (2nd day of Spring Festival)", "Spring Festival",
+             Rule(lambda y: {cn_lunar(y, 2)})),
+            ("初三 (3rd day of Spring Festival)", "Spring Festival",
+             Rule(lambda y: {cn_lunar(y, 3)})),
+            ("清明节 (Qingming Festival)", "Ching Ming Festival",
+             Rule(lambda y: {cn_qingming(y)})),
+            ("劳动节 (Labour Day)", "Labour Day Holiday", fixed(5, 1)),
+            ("端午节 (Dragon Boat Festival)", "Dragon Boat Festival",
+             Rule(lambda y: {cn_lunar(y, 5, 5)})),
+            ("中秋节 (Mid-Autumn Festival)", "Mid-Autumn Festival",
+             Rule(lambda y: {cn_lunar(y, 15, 8)})),
+            ("国庆节 (National Day)", "National Day", fixed(10, 1)),
+            ("国庆节第二天 (National Day 2)", "National Day", fixed(10, 2)),
+            ("国庆节第三天 (National Day 3)", "National Day", fixed(10, 3)))},
+        reference_wrong={"中秋节 (Mid-Autumn Festival)": (only(2020), (
+            "the reference gives the Mid-Autumn Festival on National Day (1 October "
+            "2020) under National Day alone"))},
+        same_labels={
+            "Chinese New Year's eve": ("Spring Festival", CN_WITHIN),
+            "Chinese New Year": ("Spring Festival", CN_WITHIN),
+            "New Year shift": ("New year", CN_WITHIN)},
+        reference_years=years(2018, 2023)),
     "tw": Country(
         "asia.Taiwan", 2011, 2024,
         {
@@ -1896,6 +1950,20 @@ SECOND = {
                  pattern=r"Constitution Day( \(substitute day\))?", in_years=years(2026)),
          LeftOut("date-holidays puts Chuseok 2033 a month late (its leap month after the 7th)",
                  "Korean Thanksgiving", in_years=only(2033))]),
+    "cn": Second("CN", [
+        Lacks(r"初三 \(3rd day of Spring Festival\)", "date-holidays keeps the days of the law "
+              "before 2014: the eve and the first two days",
+              source="全国年节及纪念日放假办法 as amended by Decree No. 644 of the State Council "
+                     "(2013)")],
+        [LeftOut("date-holidays keeps the eve of the law before 2014 (see the file's head)",
+                 "Spring Festival", head="除夕 (New Year's Eve)"),
+         LeftOut("date-holidays gives the whole breaks of the arrangement of 2021, which the "
+                 "file leaves out (see its head)", pattern="New Year’s Day|Qingming Festival|"
+                 "Labour Day|Dragon Boat Festival|Mid-Autumn Festival|National Day",
+                 in_years=only(2021), head="the arrangement of the holidays (节假日安排)"),
+         LeftOut("a holiday of some citizens only (see the file's head)",
+                 pattern="International Women’s Day|Youth Day|Children’s Day|Army Day",
+                 head="The holidays of some citizens only")]),
     "tw": Second("TW", [], [
         LeftOut("date-holidays gives the fourth and fifth days of the Lunar New Year every "
                 "year; they are days off only as a year's substitutes or bridge days, which the "
