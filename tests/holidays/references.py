@@ -476,6 +476,29 @@ JAPAN_SUBSTITUTE_DAYS = [
 JAPAN_SUBSTITUTES = ("the reference gives substitute days only in 2019 to 2021; the law of "
                      "12 April 1973 by hand (the Monday until 2006, then the next day that is "
                      "no holiday), apart from the file's moves")
+
+
+def japan_citizens_holidays(year):
+    """Days between two holidays that are neither holidays nor Sundays, from
+    1986; the equinox days from the reference's tables, and only up to 2027,
+    the last year whose equinox is fixed. A Monday after a holiday on a
+    Sunday is its substitute day."""
+    from workalendar.precomputed_astronomy import calculate_equinoxes
+    holidays = set().union(*(rule.dates(year) for rule in JAPAN_HOLIDAYS))
+    if year >= 1991:
+        holidays |= set(calculate_equinoxes(year, "Asia/Tokyo"))
+    one = timedelta(days=1)
+    found = set()
+    for day in sorted(holidays):
+        between = day + one
+        if between - one in holidays and between + one in holidays and \
+                between not in holidays and between.weekday() != WEEKDAYS["Sun"] and \
+                not (between.weekday() == WEEKDAYS["Mon"] and day.weekday() == WEEKDAYS["Sun"]):
+            found.add(between)
+    return found
+
+
+JAPAN_CITIZENS = Rule(japan_citizens_holidays, 1986, 2027)
 NOT_2019_TO_2021 = only(*(year for year in range(1583, 2101) if year not in (2019, 2020, 2021)))
 
 # Reasons that recur.
@@ -1338,13 +1361,17 @@ COUNTRIES = {
                 on("2019-05-01"), "the reference names 30 April to 2 May 2019 alike"),
             "即位礼正殿の儀": Ref(
                 "Enthronement Ceremony Day", on("2019-10-22"), why=BEYOND_TABLES),
+            "国民の休日 (Citizens' Holiday)": Hand(
+                JAPAN_CITIZENS, "the reference names 4 May Greenery Day before 2007 and lacks "
+                "the days in September; the law by hand from the file's holidays and the "
+                "reference's equinox days"),
         },
         [LeftOut("astronomical, fixed for each year by the government",
                  pattern=r"(Vernal|Autumnal) Equinox Day"),
          LeftOut("the substitute days of the equinox days, which the file leaves out",
                  pattern=r"(Vernal|Autumnal) Equinox Day Observed"),
-         LeftOut("30 April and 2 May 2019 were citizens' holidays (a day between two "
-                 "holidays); 1 May is checked by hand", "Coronation Day")],
+         LeftOut("30 April and 2 May 2019 are the file's citizens' holidays, and 1 May its "
+                 "enthronement day, each checked by hand", "Coronation Day")],
         reference_years=years(1991, 2051)),
     "hk": Country(
         "asia.HongKong", 2012, 2050,
@@ -1935,8 +1962,9 @@ SECOND = {
                  pattern="(Spring|Autumnal) Equinox Day", head="春分の日 and 秋分の日"),
          LeftOut("the substitute holiday (see the file's head)", pattern=r".* \(substitute day\)",
                  head="振替休日 (substitute holiday)"),
-         LeftOut("a day between two holidays (see the file's head)", "Citizens’ Holiday",
-                 head="国民の休日 (citizens' holiday)"),
+         LeftOut("a day between 敬老の日 and an equinox day not yet fixed (see the file's "
+                 "head)", "Citizens’ Holiday", in_years=years(2028),
+                 head="国民の休日 after 2027"),
          ]),
     "hk": Second("HK", [
         Lacks(".*", "date-holidays leaves out a holiday on a Sunday, itself a general holiday, "
