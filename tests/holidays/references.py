@@ -209,6 +209,9 @@ class Ref:
     hand: Rule = None
     hand_years: object = None
     why: str = ""
+    # The reference's days of the label are the whole break that the year's
+    # arrangement gives off; the file's days must lie within it.
+    within: str = ""
 
 
 @dataclass
@@ -244,8 +247,13 @@ class Lacks:
     why: str
     in_years: object = None
     source: str = ""
+    # The weekdays ("Sun") of the dates it lacks, where only some are.
+    on: tuple = None
 
-    def covers(self, title, year):
+    def covers(self, title, year, day=None):
+        if self.on is not None and (day is None or
+                                    day.weekday() not in {WEEKDAYS[name] for name in self.on}):
+            return False
         return (self.in_years is None or year in self.in_years) and \
             re.fullmatch(self.title, title) is not None
 
@@ -366,6 +374,12 @@ def compare_year(country, year, listed, reference):
     for label, titles in referred.items():
         want = by_label.get(label, set())
         have = set().union(*(listed.get(title, set()) for title in titles))
+        if all(source_of(country.holidays[title]).within for title in titles):
+            if not have <= want or bool(have) != bool(want):
+                names = " + ".join(f"'{title}'" for title in titles)
+                problems.append(f"{names}: the file has {show(have)}, not within the "
+                                f"reference's '{label}' {show(want)}")
+            continue
         if have != want:
             names = " + ".join(f"'{title}'" for title in titles)
             problems.append(f"{names}: the file has {show(have)}, "
@@ -402,7 +416,7 @@ def compare_second(country, year, listed, second, first, head, used):
     exceptions = country.second
     for day in sorted(set(file_days) - set(second_days)):
         for title in sorted(file_days[day]):
-            excuse = next((lack for lack in exceptions.lacks if lack.covers(title, year)), None)
+            excuse = next((lack for lack in exceptions.lacks if lack.covers(title, year, day)), None)
             if excuse is None:
                 problems.append(f"'{title}' on {day}: date-holidays has no holiday that day")
                 continue
@@ -462,6 +476,29 @@ JAPAN_SUBSTITUTE_DAYS = [
 JAPAN_SUBSTITUTES = ("the reference gives substitute days only in 2019 to 2021; the law of "
                      "12 April 1973 by hand (the Monday until 2006, then the next day that is "
                      "no holiday), apart from the file's moves")
+
+
+def japan_citizens_holidays(year):
+    """Days between two holidays that are neither holidays nor Sundays, from
+    1986; the equinox days from the reference's tables, and only up to 2027,
+    the last year whose equinox is fixed. A Monday after a holiday on a
+    Sunday is its substitute day."""
+    from workalendar.precomputed_astronomy import calculate_equinoxes
+    holidays = set().union(*(rule.dates(year) for rule in JAPAN_HOLIDAYS))
+    if year >= 1991:
+        holidays |= set(calculate_equinoxes(year, "Asia/Tokyo"))
+    one = timedelta(days=1)
+    found = set()
+    for day in sorted(holidays):
+        between = day + one
+        if between - one in holidays and between + one in holidays and \
+                between not in holidays and between.weekday() != WEEKDAYS["Sun"] and \
+                not (between.weekday() == WEEKDAYS["Mon"] and day.weekday() == WEEKDAYS["Sun"]):
+            found.add(between)
+    return found
+
+
+JAPAN_CITIZENS = Rule(japan_citizens_holidays, 1986, 2027)
 NOT_2019_TO_2021 = only(*(year for year in range(1583, 2101) if year not in (2019, 2020, 2021)))
 
 # Reasons that recur.
@@ -566,6 +603,103 @@ KOREAN_OVERLAPS = Rule(lambda year: {s for why, _, _, s in korean_substitutes(ye
                                      if why == "overlap"})
 KOREAN_SUBSTITUTE = ("the reference lacks the substitute holidays; the law by hand from the "
                      "reference's own holidays, apart from the file's moves")
+
+
+# China. The reference knows 2018 to 2023 only, and gives each holiday's
+# whole break of the year's arrangement.
+CN_BEYOND = "outside the years the reference knows (2018-2023)"
+CN_WITHIN = ("the reference lists the days off of the year's arrangement, the file the "
+             "holidays of the law; those lie within them")
+
+
+def cn_lunar(year, day, month=1):
+    from workalendar.core import ChineseNewYearCalendar
+    return ChineseNewYearCalendar.lunar(year, month, day)
+
+
+def cn_qingming(year):
+    from workalendar.astronomy import solar_term
+    # Hong Kong's table: the same time (UTC+8), and more years precomputed.
+    return solar_term(year, 15, "Asia/Hong_Kong")
+
+
+# Hong Kong. Every Sunday is a general holiday; a holiday on one gives the
+# next day that is no holiday, and the three days of the Lunar New Year the
+# fourth when one of them is a Sunday.
+class _Where:
+    """The years for which test(year) holds."""
+
+    def __init__(self, test):
+        self.test = test
+
+    def __contains__(self, year):
+        return self.test(year)
+
+
+def hk_new_year(year):
+    from workalendar.core import ChineseNewYearCalendar
+    return ChineseNewYearCalendar.lunar(year, 1, 1)
+
+
+# The reference's tables put the solar term of Ching Ming a day late in these
+# years; date-holidays and the Chinese calendar of the file (T: 5) give 4 April.
+HK_CHING_MING_LATE = only(2037, 2042, 2048)
+HK_CHING_MING_WHY = ("the reference's precomputed terms give 5 April; date-holidays and the "
+                     "file's solar term give 4 April")
+
+
+def hk_ching_ming(year):
+    if year in HK_CHING_MING_LATE:
+        return date(year, 4, 4)
+    from workalendar.astronomy import solar_term
+    return solar_term(year, 15, "Asia/Hong_Kong")
+
+
+def hk_fourth_day(year):
+    first = hk_new_year(year)
+    return {first + timedelta(days=3)} if first.weekday() >= WEEKDAYS["Fri"] else set()
+
+
+def hk_ching_ming_substitute(year):
+    """Ching Ming on a Sunday: the next day, or the Tuesday when the Sunday is
+    Easter Sunday and the Monday Easter Monday."""
+    day = hk_ching_ming(year)
+    if day.weekday() != WEEKDAYS["Sun"]:
+        return set()
+    return {day + timedelta(days=2 if day == easter_sunday(year) else 1)}
+
+
+HK_FOURTH_DAY_ALONE = _Where(lambda year: hk_new_year(year).weekday() == WEEKDAYS["Fri"])
+HK_CHING_MING_ON_EASTER = _Where(lambda year: hk_ching_ming(year) == easter_sunday(year))
+HK_OWN_LABELS = ("Chinese Lunar New Year's Day", "Second day of Chinese Lunar New Year",
+                 "Third day of Chinese Lunar New Year", "Good Friday", "Easter Saturday",
+                 "Easter Monday", "Labour Day", "Buddha's Birthday", "Tuen Ng Festival",
+                 "SAR Establishment Day", "Day After Mid-Autumn Festival", "National Day",
+                 "Chung Yeung Festival", "Christmas Day", "New year")
+
+
+def hk_overlaps(year):
+    """The day after two holidays on one day that is no Sunday: the next day
+    that is neither a holiday nor a Sunday (6 April 2010, Ching Ming on Easter
+    Monday; 2 October 2012, the day following the Mid-Autumn Festival on
+    National Day)."""
+    from workalendar.asia import HongKong
+    holidays = HongKong().holidays(year)
+    own = [day for day, label in holidays if label in HK_OWN_LABELS]
+    own.append(hk_ching_ming(year))
+    own.append(date(year, 12, 27) if date(year, 12, 26).weekday() == WEEKDAYS["Sun"]
+               else date(year, 12, 26))
+    taken = {day for day, label in holidays if label != "Ching Ming Festival"} | set(own)
+    found = set()
+    for day in sorted(set(own)):
+        if own.count(day) < 2 or day.weekday() == WEEKDAYS["Sun"]:
+            continue
+        substitute = day + timedelta(days=1)
+        while substitute in taken or substitute.weekday() == WEEKDAYS["Sun"]:
+            substitute += timedelta(days=1)
+        taken.add(substitute)
+        found.add(substitute)
+    return found
 
 
 COUNTRIES = {
@@ -1227,14 +1361,76 @@ COUNTRIES = {
                 on("2019-05-01"), "the reference names 30 April to 2 May 2019 alike"),
             "即位礼正殿の儀": Ref(
                 "Enthronement Ceremony Day", on("2019-10-22"), why=BEYOND_TABLES),
+            "国民の休日 (Citizens' Holiday)": Hand(
+                JAPAN_CITIZENS, "the reference names 4 May Greenery Day before 2007 and lacks "
+                "the days in September; the law by hand from the file's holidays and the "
+                "reference's equinox days"),
         },
         [LeftOut("astronomical, fixed for each year by the government",
                  pattern=r"(Vernal|Autumnal) Equinox Day"),
          LeftOut("the substitute days of the equinox days, which the file leaves out",
                  pattern=r"(Vernal|Autumnal) Equinox Day Observed"),
-         LeftOut("30 April and 2 May 2019 were citizens' holidays (a day between two "
-                 "holidays); 1 May is checked by hand", "Coronation Day")],
+         LeftOut("30 April and 2 May 2019 are the file's citizens' holidays, and 1 May its "
+                 "enthronement day, each checked by hand", "Coronation Day")],
         reference_years=years(1991, 2051)),
+    "hk": Country(
+        "asia.HongKong", 2012, 2050,
+        {
+            "一月一日 (New Year's Day)": "New year",
+            "農曆年初一 (Lunar New Year's Day)": "Chinese Lunar New Year's Day",
+            "年初二 (2nd day of Lunar New Year)": "Second day of Chinese Lunar New Year",
+            "年初三 (3rd day of Lunar New Year)": "Third day of Chinese Lunar New Year",
+            "年初四 (4th day of Lunar New Year)": Ref(
+                "Chinese Lunar New Year shift", Rule(hk_fourth_day), HK_FOURTH_DAY_ALONE,
+                "the reference moves the third day on a Sunday to the fourth and names it so"),
+            "清明節 (Ching Ming Festival)": Ref(
+                "Ching Ming Festival", Rule(lambda year: {hk_ching_ming(year)}),
+                HK_CHING_MING_LATE, HK_CHING_MING_WHY),
+            "耶穌受難節 (Good Friday)": "Good Friday",
+            "受難節翌日 (day after Good Friday)": "Easter Saturday",
+            "復活節星期一 (Easter Monday)": "Easter Monday",
+            "勞動節 (Labour Day)": "Labour Day",
+            "佛誕 (Buddha's Birthday)": "Buddha's Birthday",
+            "端午節 (Tuen Ng Festival)": "Tuen Ng Festival",
+            "香港特別行政區成立紀念日": "SAR Establishment Day",
+            "中秋節翌日 (day after Mid-Autumn)": "Day After Mid-Autumn Festival",
+            "國慶日 (National Day)": "National Day",
+            "重陽節 (Chung Yeung Festival)": "Chung Yeung Festival",
+            "聖誕節 (Christmas Day)": "Christmas Day",
+            "聖誕節後第一個周日": Ref(
+                "Boxing Day", Rule(lambda year: {date(year, 12, 27)}), weekday_of(12, 26, "Sun"),
+                "the reference keeps 26 December on a Sunday and gives its shift; the law "
+                "names the first weekday after Christmas Day"),
+            "補假 (一月一日)": "New year shift",
+            "補假 (清明節)": Ref(
+                "Ching Ming Festival shift", Rule(hk_ching_ming_substitute),
+                _Where(lambda year: year in HK_CHING_MING_LATE or
+                       year in HK_CHING_MING_ON_EASTER),
+                "the reference moves Ching Ming on Easter Sunday onto Easter Monday and names "
+                "the Tuesday the day following Easter Monday"),
+            "補假 (勞動節)": "Labour Day shift",
+            "補假 (佛誕)": "Buddha's Birthday shift",
+            "補假 (端午節)": "Tuen Ng Festival shift",
+            "補假 (特區成立紀念日)": "SAR Establishment Day shift",
+            "補假 (中秋節翌日)": "Day After Mid-Autumn Festival shift",
+            "補假 (國慶日)": "National Day shift",
+            "補假 (重陽節)": "Chung Yeung Festival shift",
+            "補假 (聖誕節)": "The second weekday after Christmas",
+            "補假 (同日假期)": Hand(
+                Rule(hk_overlaps), "the reference lacks the day after two holidays on one "
+                "day; the rule by hand from the reference's own holidays"),
+        },
+        [LeftOut("the reference moves a day of the Lunar New Year on a Sunday onto the next "
+                 "day, itself one of the three; the fourth day, which the file lists, stands "
+                 "for it", pattern="(Chinese Lunar New Year's Day|Second day of Chinese Lunar "
+                 "New Year|Third day of Chinese Lunar New Year) shift"),
+         LeftOut("the reference moves Christmas Day on a Sunday onto 26 December, the first "
+                 "weekday after Christmas Day; its second weekday is the file's substitute",
+                 "Christmas Day shift"),
+         LeftOut("the reference moves 26 December on a Sunday to the 27th, the file's first "
+                 "weekday after Christmas Day", "Boxing Day shift"),
+         LeftOut("the Tuesday after Ching Ming on Easter Sunday, the file's substitute of "
+                 "Ching Ming", "The day following Easter Monday")]),
     "kr": Country(
         "asia.SouthKorea", 2014, 2050,
         {
@@ -1274,6 +1470,70 @@ COUNTRIES = {
                 "추석 전날 (Chuseok eve)", "추석 (Chuseok)", "추석 다음 날 (day after Chuseok)")},
             **{title: (only(2023), KOREAN_TIME) for title in (
                 "부처님오신날 (Buddha's Birthday)", "대체공휴일 (부처님오신날)")}}),
+    "cn": Country(
+        "asia.China", 2014, 2024,
+        {title: Ref(label, hand, why=CN_BEYOND, within=CN_WITHIN) for title, label, hand in (
+            ("元旦 (New Year's Day)", "New year", fixed(1, 1)),
+            ("春节 (Spring Festival)", "Spring Festival", Rule(lambda y: {cn_lunar(y, 1)})),
+            ("初二 (2nd day of Spring Festival)", "Spring Festival",
+             Rule(lambda y: {cn_lunar(y, 2)})),
+            ("初三 (3rd day of Spring Festival)", "Spring Festival",
+             Rule(lambda y: {cn_lunar(y, 3)})),
+            ("清明节 (Qingming Festival)", "Ching Ming Festival",
+             Rule(lambda y: {cn_qingming(y)})),
+            ("劳动节 (Labour Day)", "Labour Day Holiday", fixed(5, 1)),
+            ("端午节 (Dragon Boat Festival)", "Dragon Boat Festival",
+             Rule(lambda y: {cn_lunar(y, 5, 5)})),
+            ("中秋节 (Mid-Autumn Festival)", "Mid-Autumn Festival",
+             Rule(lambda y: {cn_lunar(y, 15, 8)})),
+            ("国庆节 (National Day)", "National Day", fixed(10, 1)),
+            ("国庆节第二天 (National Day 2)", "National Day", fixed(10, 2)),
+            ("国庆节第三天 (National Day 3)", "National Day", fixed(10, 3)))},
+        reference_wrong={"中秋节 (Mid-Autumn Festival)": (only(2020), (
+            "the reference gives the Mid-Autumn Festival on National Day (1 October "
+            "2020) under National Day alone"))},
+        same_labels={
+            "Chinese New Year's eve": ("Spring Festival", CN_WITHIN),
+            "Chinese New Year": ("Spring Festival", CN_WITHIN),
+            "New Year shift": ("New year", CN_WITHIN)},
+        reference_years=years(2018, 2023)),
+    "sg": Country(
+        "asia.Singapore", 2000, 2030,
+        {
+            "New Year's Day": "New year",
+            "Chinese New Year": "Chinese Lunar New Year's Day",
+            "Chinese New Year (second day)": "Second day of Chinese Lunar New Year",
+            "Good Friday": "Good Friday",
+            "Labour Day": "Labour Day",
+            "National Day": "National Day",
+            "Christmas Day": "Christmas Day",
+            "New Year's Day (observed)": "New year shift",
+            "Chinese New Year (observed)": "Chinese Lunar New Year shift",
+            "Chinese New Year (second day observed)": "Second day of Chinese Lunar New Year shift",
+            "Labour Day (observed)": "Labour Day shift",
+            "National Day (observed)": "National Day shift",
+            "Christmas Day (observed)": "Christmas Day shift",
+        },
+        [LeftOut("announced each year (see the file's head)",
+                 pattern=r"(Hari Raya Puasa|Hari Raya Haji|Deepavali|Vesak Day)( shift)?"),
+         LeftOut("the reference moves the first day on a Sunday onto the Monday, the second day "
+                 "itself; its Tuesday is the file's observed day",
+                 "Chinese Lunar New Year's Day shift")]),
+    "tw": Country(
+        "asia.Taiwan", 2011, 2024,
+        {
+            "開國紀念日 (Founding Day)": "New year",
+            "農曆除夕 (Lunar New Year's Eve)": "Chinese New Year's eve",
+            "春節 (Spring Festival)": "Chinese New Year",
+            "初二 (2nd day of Lunar New Year)": "Chinese New Year (2nd day)",
+            "初三 (3rd day of Lunar New Year)": "Chinese New Year (3rd day)",
+            "和平紀念日 (Peace Memorial Day)": "228 Peace Memorial Day",
+            "兒童節 (Children's Day)": "Combination of Women's Day and Children's Day",
+            "民族掃墓節 (Tomb Sweeping Day)": "Qingming Festival",
+            "端午節 (Dragon Boat Festival)": "Dragon Boat Festival",
+            "中秋節 (Mid-Autumn Festival)": "Mid-Autumn Festival",
+            "國慶日 (National Day)": "National Day/Double Tenth Day",
+        }),
     "za": Country(
         "africa.SouthAfrica", 1995, 2100,
         {
@@ -1702,9 +1962,24 @@ SECOND = {
                  pattern="(Spring|Autumnal) Equinox Day", head="春分の日 and 秋分の日"),
          LeftOut("the substitute holiday (see the file's head)", pattern=r".* \(substitute day\)",
                  head="振替休日 (substitute holiday)"),
-         LeftOut("a day between two holidays (see the file's head)", "Citizens’ Holiday",
-                 head="国民の休日 (citizens' holiday)"),
+         LeftOut("a day between 敬老の日 and an equinox day not yet fixed (see the file's "
+                 "head)", "Citizens’ Holiday", in_years=years(2028),
+                 head="国民の休日 after 2027"),
          ]),
+    "hk": Second("HK", [
+        Lacks(".*", "date-holidays leaves out a holiday on a Sunday, itself a general holiday, "
+              "and gives its substitute alone", on=("Sun",)),
+        Lacks(r"補假 \(同日假期\)", "date-holidays lacks the day after two holidays on one day",
+              source="General Holidays Ordinance (Cap. 149), as the gazetted lists of general "
+                     "holidays apply it (6 April 2010, 2 October 2012)"),
+        Lacks(r"補假 \(清明節\)", "date-holidays gives Ching Ming on Easter Sunday in 2015 no "
+              "day after Easter Monday", only(2015)),
+        Lacks(r"中秋節翌日 \(day after Mid-Autumn\)", "date-holidays puts the leap month of 2033 "
+              "after the 7th month, a month early; the Chinese calendar (C) has it after the "
+              "11th", only(2033))],
+        [LeftOut("date-holidays puts the 8th and 9th months of 2033 a month late (its leap "
+                 "month after the 7th)", pattern="The day following (the Chinese Mid-Autumn "
+                 "Festival|Chung Yeung Festival)", in_years=only(2033))]),
     "kr": Second("KR", [
         Lacks(r"(설날|추석|부처님오신날|대체공휴일).*", "Korea's time (UTC+9) begins the month a "
               "day after China's in these years (the file's head names them), and date-holidays "
@@ -1725,6 +2000,37 @@ SECOND = {
                  pattern=r"Constitution Day( \(substitute day\))?", in_years=years(2026)),
          LeftOut("date-holidays puts Chuseok 2033 a month late (its leap month after the 7th)",
                  "Korean Thanksgiving", in_years=only(2033))]),
+    "cn": Second("CN", [
+        Lacks(r"初三 \(3rd day of Spring Festival\)", "date-holidays keeps the days of the law "
+              "before 2014: the eve and the first two days",
+              source="全国年节及纪念日放假办法 as amended by Decree No. 644 of the State Council "
+                     "(2013)")],
+        [LeftOut("date-holidays keeps the eve of the law before 2014 (see the file's head)",
+                 "Spring Festival", head="除夕 (New Year's Eve)"),
+         LeftOut("date-holidays gives the whole breaks of the arrangement of 2021, which the "
+                 "file leaves out (see its head)", pattern="New Year’s Day|Qingming Festival|"
+                 "Labour Day|Dragon Boat Festival|Mid-Autumn Festival|National Day",
+                 in_years=only(2021), head="the arrangement of the holidays (节假日安排)"),
+         LeftOut("a holiday of some citizens only (see the file's head)",
+                 pattern="International Women’s Day|Youth Day|Children’s Day|Army Day",
+                 head="The holidays of some citizens only")]),
+    "sg": Second("SG", [], [
+        LeftOut("announced each year (see the file's head)",
+                pattern=r"Hari Raya (Puasa|Haji)( \(substitute day\))?",
+                head="Hari Raya Puasa and Hari Raya Haji"),
+        LeftOut("announced each year (see the file's head)",
+                pattern=r"(Deepavali|Vesak Day)( \(substitute day\))?",
+                head="Deepavali (Hindu)"),
+        LeftOut("a polling day (see the file's head)", "Presidential Election Day",
+                head="Polling days")]),
+    "tw": Second("TW", [], [
+        LeftOut("date-holidays gives the fourth and fifth days of the Lunar New Year every "
+                "year; they are days off only as a year's substitutes or bridge days, which the "
+                "file leaves out (see its head)",
+                pattern="The forth day of the Chinese New Year|Chinese New Year Holiday",
+                head="the days after the Lunar New Year for its days on a weekend"),
+        LeftOut("the substitute days, fixed each year by the government (see the file's head)",
+                pattern=r".* \(substitute day\)", head="補假")]),
     "za": Second("ZA", [
         Lacks(r"(National|Local) Elections \(\d+\)|Millennium Holiday.*|"
               r"Special Public Holiday \(\d+\)", "date-holidays lacks the elections and the "
