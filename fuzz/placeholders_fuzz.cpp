@@ -50,6 +50,65 @@ std::string Number(const char* format, long value) {
     return digits;
 }
 
+// The title as iCalendar text, as a CSV field and as JSON string content.
+std::string ModelForm(char form, const std::string& title) {
+    std::string out = form == 'c' ? "\"" : "";
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        const char c = title[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (form == 'i') {
+            if (c == '\\' || c == ';' || c == ',')
+                out += std::string("\\") + c;
+            else if (c == '\r' && i + 1 < title.size() && title[i + 1] == '\n')
+                continue;
+            else if (c == '\r' || c == '\n')
+                out += "\\n";
+            else
+                out += c;
+        } else if (form == 'c') {
+            out += c == '"' ? "\"\"" : std::string(1, c);
+        } else if (c == '"' || c == '\\') {
+            out += std::string("\\") + c;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            const std::string named = c == '\b'   ? "\\b"
+                                      : c == '\f' ? "\\f"
+                                      : c == '\n' ? "\\n"
+                                      : c == '\r' ? "\\r"
+                                      : c == '\t' ? "\\t"
+                                                  : escape;
+            out += named;
+        } else {
+            out += c;
+        }
+    }
+    return form == 'c' ? out + "\"" : out;
+}
+
+// The three forms in one scan, all or none, as one pattern would be.
+void ModelTitleForms(std::string* text, const std::string& title, std::size_t size) {
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t at = 0; at + 4 <= text->size();) {
+        const std::string four = text->substr(at, 4);
+        if (four != "%ti%" && four != "%tc%" && four != "%tj%") {
+            ++at;
+            continue;
+        }
+        const std::string form = ModelForm(four[2], title);
+        if (result.size() + (at - from) + form.size() > kLineLimit) return;
+        result.append(*text, from, at - from).append(form);
+        at += 4;
+        from = at;
+    }
+    if (from == 0) return;
+    result.append(*text, from, std::string::npos);
+    if (result.size() > kLineLimit) result.resize(kLineLimit);
+    if (result.size() > size - 1) result.resize(size - 1);
+    *text = result;
+}
+
 std::string ModelSubstitute(std::string text, std::size_t size, const std::string& title,
                             long firstYear) {
     const std::int32_t count = tables.variableCount;
@@ -86,6 +145,7 @@ std::string ModelSubstitute(std::string text, std::size_t size, const std::strin
     };
     for (const auto& replacement : replacements)
         ModelReplaceAll(&text, replacement[0], replacement[1], size);
+    ModelTitleForms(&text, title, size);
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include "calendar/calendar.h"
 #include "platform/platform.h"
 #include "primitives/primitives.h"
+#include "templates/title_forms.h"
 
 namespace tamlo {
 
@@ -85,6 +86,7 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
                                                          : title;
         ReplaceAll(text, step.pattern, replacement, size);
     }
+    ReplaceTitleForms(text, size, title);
 }
 
 void ReplaceAll(char* text, const char* pattern, const char* replacement, std::uint32_t size) {

@@ -38,8 +38,9 @@ inline constexpr BuiltinStep kBuiltinSteps[] = {
     {"\\f", kNoSlot, "\t"},
 };
 
-// Fills variables, counters, date parts, names, the title and the escapes in
-// place. The text never grows beyond 259 characters nor beyond size - 1.
+// Fills variables, counters, date parts, names, the title, the escapes and
+// last the title's forms for file formats (title_forms.h) in place. The text never grows beyond 259
+// characters nor beyond size - 1.
 // "%yn%" is the years since firstYear; with firstYear 0 it stays as written.
 void SubstitutePlaceholders(char* text, std::uint32_t size, const RunContext* run,
                             const TextTables* tables, const char* title, std::int32_t firstYear);
