@@ -185,7 +185,7 @@ for preset in windows-i686 windows-x86_64; do
     country=$(cd "$build/holidays" && ls -- *-ics.ini 2>/dev/null | head -n 1)
     country=${country%-ics.ini}
     [ -n "$country" ] || fail "no holiday file to run"
-    for data in "$country.ini" "$country-ics.ini" "$country-csv.ini"; do
+    for data in "$country.ini" "$country-ics.ini" "$country-csv.ini" "$country-jsonl.ini"; do
       (cd "$folder/holidays" && "$dir/wine-run" "$folder/tamlo.exe" "/f$data" /s2027 /c2) >"$work/wine.out" ||
         fail "holidays\\$data: exit status $?"
       "$build/tamlo" "/f$build/holidays/$data" /s2027 /c2 >"$work/linux.out"

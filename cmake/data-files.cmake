@@ -1,7 +1,8 @@
 # The data files that ship, made in the build tree by one target:
 #
-# - holidays/<country>.ini, <country>-ics.ini and <country>-csv.ini: each
-#   country's file of holidays/ with the fragment of formats/ appended. Only
+# - holidays/<country>.ini, <country>-ics.ini, <country>-csv.ini and
+#   <country>-jsonl.ini: each country's file of holidays/ with the fragment
+#   of formats/ appended. Only
 #   the first occurrence of a section counts, and the countries' files have no
 #   [Headers and Footers] or [Variables], so the fragment's headers, footers
 #   and Line variable give each file its format.
@@ -11,12 +12,13 @@
 #
 # TAMLO_HOLIDAYS_DIR, TAMLO_COUNTRY_FILES, TAMLO_FORMATS and the lists of the
 # made files are what the install rules and the tests use.
-set(TAMLO_FORMATS text icalendar csv)
+set(TAMLO_FORMATS text icalendar csv jsonl)
 # The text format is the plain <country>.ini, so that a country's file name
 # alone gives a readable list.
 set(TAMLO_FORMAT_SUFFIX_text "")
 set(TAMLO_FORMAT_SUFFIX_icalendar "-ics")
 set(TAMLO_FORMAT_SUFFIX_csv "-csv")
+set(TAMLO_FORMAT_SUFFIX_jsonl "-jsonl")
 
 file(GLOB TAMLO_COUNTRY_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/holidays/*.ini)
 file(GLOB TAMLO_EXAMPLE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.ini)
