@@ -38,7 +38,11 @@ bool ParseMove(const char* token, std::uint8_t* weekday, std::int16_t* days) {
     for (const char* c = digits; *c != '\0'; ++c)
         if (!IsDigit(*c)) return false;
     std::int32_t count = 0;
-    if (!ParseWeekdayAbbreviation(abbreviation, weekday) ||
+    // Moves are newer than the entries' "Wen": here Wednesday may also be
+    // written as everyone writes it.
+    const bool wed = platform::lstrcmpiA(abbreviation, "Wed") == 0;
+    if (wed) *weekday = 3;
+    if ((!wed && !ParseWeekdayAbbreviation(abbreviation, weekday)) ||
         !ParseInteger(digits, &count, 1, kMaxMove))
         return false;
     *days = static_cast<std::int16_t>(token[signAt] == '-' ? -count : count);

@@ -51,7 +51,10 @@ constexpr ValueCase kValues[] = {
     {"Sat+0", "Invalid move for anniversary 'X': 'Sat+0'", {}, false},
     {"Sat+367", "Invalid move for anniversary 'X': 'Sat+367'", {}, false},
     {"Sat-99999999999", "Invalid move for anniversary 'X': 'Sat-99999999999'", {}, false},
-    {"Wed+1", "Invalid move for anniversary 'X': 'Wed+1'", {}, false},
+    // Wednesday as "Wed" too, in moves alone.
+    {"wED+1 Sun-2", nullptr, {-2, 0, 0, 1, 0, 0, 0}, false},
+    {"Wed+1 Wen-1", "Weekday moved twice for anniversary 'X': 'Wen-1'", {}, false},
+    {"Wedn+1", "Invalid move for anniversary 'X': 'Wedn+1'", {}, false},
     {"Satur+1", "Invalid move for anniversary 'X': 'Satur+1'", {}, false},
     {"+1", "Invalid move for anniversary 'X': '+1'", {}, false},
     {"Sat 1", "Invalid move for anniversary 'X': 'Sat'", {}, false},
@@ -69,8 +72,8 @@ constexpr ValueCase kValues[] = {
     {", ,", "Invalid move for anniversary 'X': ', ,'", {}, false},
     {"Sat-1 sat+2", "Weekday moved twice for anniversary 'X': 'sat+2'", {}, false},
     // A move is judged before its weekday is compared; the first fault counts.
-    {"Sat-1 Sat+999 Wed+1", "Invalid move for anniversary 'X': 'Sat+999'", {}, false},
-    {"Sun+1 SUN-1 Wed+1", "Weekday moved twice for anniversary 'X': 'SUN-1'", {}, false},
+    {"Sat-1 Sat+999 Thr+1", "Invalid move for anniversary 'X': 'Sat+999'", {}, false},
+    {"Sun+1 SUN-1 Thr+1", "Weekday moved twice for anniversary 'X': 'SUN-1'", {}, false},
 };
 
 TEST_F(AnniversaryMoves, FollowTheGrammarAndNameTheFirstFault) {
