@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include "calendar/calendar.h"
+#include "platform/diagnostics.h"
 #include "platform/platform.h"
 #include "primitives/primitives.h"
 #include "records/context.h"
@@ -93,6 +94,7 @@ bool OpenReportOutput(RunContext* run) {
 bool ParseCommandLine(std::int32_t argc, char** argv, RunContext* run) {
     if (argc < 1 || argv == nullptr || run == nullptr) return false;
     run->consoleOutput = platform::GetStdHandle();
+    run->errorOutput = platform::GetStdErrorHandle();
     LoadProgramIdentity(run);
     CopyBounded(run->outputPath, kConsoleName, kTextSize);
 

@@ -201,6 +201,7 @@ bool ReadAnniversaries(RunContext* run, EntryTable* entries) {
     }
     if (entries->count == 0) {
         ReportNoAnniversaries(run);
+        ExplainMissingEntries(run);
         return false;
     }
     TraceVerbose(run, "Anniversary entry count: %ld", static_cast<long>(entries->count));

@@ -56,6 +56,13 @@ inline constexpr std::int32_t kMaxPeriods = kMaxGapsPerEntry + 1;
 // One word of such a value: a date, or a year as {year, 0, 0}; false, and
 // nothing stored, for any other word or a date outside the calendar.
 [[nodiscard]] bool ParseGivenDate(const char* word, CalendarDate* date);
+// Warns on standard error of each section whose name is not one the
+// program reads but within two letters of one (letter case aside), naming
+// both. Changes nothing else of the run.
+void WarnAboutSectionNames(const RunContext* run);
+// After "No anniversary entries found": says on standard error why, when
+// the data file cannot be read at all or looks like UTF-16 without its mark.
+void ExplainMissingEntries(const RunContext* run);
 // Reads the month and weekday names, the templates and the variables.
 [[nodiscard]] bool ReadTextTables(RunContext* run, TextTables* tables);
 

@@ -29,6 +29,7 @@ struct RunContext {
     bool verbose;
     platform::OutputHandle consoleOutput;
     platform::OutputHandle reportOutput;  // kInvalidHandle: report to the console
+    platform::OutputHandle errorOutput;   // standard error: warnings only
     std::int32_t totalLineCount;          // "%ct%"
     std::int32_t yearLineCount;           // "%cy%"
     CalendarDate currentDate;

@@ -39,6 +39,17 @@ void ReportVerbose(const RunContext* run, const char* message);  // "VERBOSE: %s
 // Formats a trace and writes it, only when run->verbose is set.
 [[gnu::format(printf, 2, 3)]] void TraceVerbose(const RunContext* run, const char* format, ...);
 
+// --- Warnings on standard error --------------------------------------------
+// They change nothing of the run: its report, its console and its status
+// stay as they would be without them.
+
+// "WARNING: %s" and CR LF on standard error, at once.
+void WriteWarning(const RunContext* run, const char* message);
+void WarnSectionNameNearOneRead(const RunContext* run, const char* written, const char* meant);
+void WarnCannotReadDataFile(const RunContext* run, const char* path, const char* reason);
+void WarnNoDataFile(const RunContext* run);
+void WarnUtf16WithoutMark(const RunContext* run, const char* path);
+
 // --- Error messages ----------------------------------------------------------
 
 void ReportDateCalculationFailed(const RunContext* run);
