@@ -2,9 +2,9 @@
 # CI: builds the release program as Debian builds its packages, packs it as a
 # .deb and lints that with lintian; unpacks the package into a temporary root
 # and checks the program from there with the end-to-end runner on every
-# shipped example and on every holiday file; lints the manual page and checks
-# the examples that README.md and the manual page show against the files the
-# tests check. Packs the Windows .zip as well when the Windows presets and a
+# shipped example and on every holiday file; lints the manual page (the
+# examples that README.md and the manual page show are checked by the test
+# docs.examples). Packs the Windows .zip as well when the Windows presets and a
 # MinGW compiler are there, checks its layout and line ends, and runs the
 # unpacked tamlo.exe under Wine on the examples and on one country's holidays
 # in each format.
