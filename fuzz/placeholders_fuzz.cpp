@@ -109,6 +109,23 @@ void ModelTitleForms(std::string* text, const std::string& title, std::size_t si
     *text = result;
 }
 
+// Days from 1583-01-01, counted here by whole years and months; -1 for a
+// date the calendar does not hold.
+long ModelSerial(const tamlo::CalendarDate& date) {
+    const auto leap = [](long year) {
+        return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    };
+    const long year = date.year;
+    if (year < 1583 || date.month < 1 || date.month > 12) return -1;
+    constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int monthDays = kDays[date.month] + (date.month == 2 && leap(year) ? 1 : 0);
+    if (date.day < 1 || date.day > monthDays) return -1;
+    long serial = 0;
+    for (long y = 1583; y < year; ++y) serial += leap(y) ? 366 : 365;
+    for (int m = 1; m < date.month; ++m) serial += kDays[m] + (m == 2 && leap(year) ? 1 : 0);
+    return serial + date.day - 1;
+}
+
 std::string ModelSubstitute(std::string text, std::size_t size, const std::string& title,
                             long firstYear) {
     const std::int32_t count = tables.variableCount;
@@ -124,13 +141,14 @@ std::string ModelSubstitute(std::string text, std::size_t size, const std::strin
     const int weekday = tamlo::DayOfWeek(&date);
     const std::string weekdayName =
         weekday >= 0 && weekday <= 6 ? tables.weekdayNames[weekday] : "";
-    const std::string replacements[16][2] = {
+    const std::string replacements[17][2] = {
         {"%ct%", Number("%ld", run.totalLineCount)},
         {"%cy%", Number("%ld", run.yearLineCount)},
         {"%ys%", Number("%02ld", date.year % 100)},
         {"%yl%", Number("%ld", date.year)},
         // Without a first year the pattern is no pattern at all.
         {firstYear != 0 ? "%yn%" : "", Number("%ld", date.year - firstYear)},
+        {"%dn%", Number("%ld", ModelSerial(date) - ModelSerial(run.today))},
         {"%ms%", Number("%ld", date.month)},
         {"%mm%", Number("%02ld", date.month)},
         {"%ml%", monthName},
@@ -165,7 +183,8 @@ void Store(char* field, std::size_t capacity, const std::string& text) {
 }  // namespace
 
 // Input, cut at NUL bytes: the template; the title; the numbers "size year
-// month day total-count year-count first-year"; the month and weekday names
+// month day total-count year-count first-year today-year today-month
+// today-day"; the month and weekday names
 // separated by '|'; then name and value of each variable.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> pieces = tamlo::fuzz::SplitAtNul(data, size);
@@ -185,6 +204,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.yearLineCount = static_cast<std::int32_t>(NextNumber(&cursor, 1));
     // 0 (none) or a year, as the entries have them.
     const long firstYear = std::labs(NextNumber(&cursor, 0) % 65536);
+    // Today, for "%dn%": by default a day of 2004.
+    run.today.year = static_cast<std::uint16_t>(NextNumber(&cursor, 2004));
+    run.today.month = static_cast<std::uint8_t>(NextNumber(&cursor, 12));
+    run.today.day = static_cast<std::uint8_t>(NextNumber(&cursor, 20));
 
     const std::string names = piece(3);
     std::size_t from = 0;

@@ -33,6 +33,21 @@ struct RunContext {
     std::int32_t totalLineCount;          // "%ct%"
     std::int32_t yearLineCount;           // "%cy%"
     CalendarDate currentDate;
+    CalendarDate today;       // the local date, or /t's; "%dn%" counts from it
+    std::int32_t windowDays;  // /n: only lines from today on, this many days; 0: whole years
+    CalendarDate windowEnd;   // with /n, the window's last day
 };
+
+// Whether a line of this date is written: every date, or with /n those of
+// the window.
+[[nodiscard]] inline bool InWindow(const RunContext* run, const CalendarDate* date) {
+    return run->windowDays == 0 ||
+           (CompareDates(date, &run->today) >= 0 && CompareDates(date, &run->windowEnd) <= 0);
+}
+
+// "%dn%": the days from today to the date, negative before it.
+[[nodiscard]] inline std::int32_t DaysFromToday(const RunContext* run, const CalendarDate* date) {
+    return DaySerialOf(date) - DaySerialOf(&run->today);  // both at most about 23.4 million
+}
 
 }  // namespace tamlo

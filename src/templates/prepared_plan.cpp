@@ -228,6 +228,7 @@ std::int32_t LongestValue(std::int32_t kind, const PreparedTemplate* prepared) {
         case kCt:
         case kCy:
         case kYn:
+        case kDn:
             return 11;  // "-2147483648"
         case kYl:
             return 5;

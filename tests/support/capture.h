@@ -65,7 +65,7 @@ inline constexpr const char* kTemplateTokens[] = {
     "%w%",  "%t%",  "\\\\", "\\n",  "\\t",  "\\f",  "\\",   "%",    "%%",   "d",    "s",    "l",
     "n",    "t",    "f",    "w",    "%d",   "s%",   "l%",   "%m",   "ml",   "%c",   "t%",   "%v0%",
     "%v1%", "%v2%", "%dl",  "%x%",  "%V0%", " ",    "ab",   "-",    "%v",   "0%",   "ct",   "%Va%",
-    "%ti%", "%tc%", "%tj%", "%t",   "i%",   "j",    ",",    ";",    "\"",
+    "%ti%", "%tc%", "%tj%", "%t",   "i%",   "j",    ",",    ";",    "\"",   "%dn%", "dn%",
 };
 
 // Seeded dice for the tests that build random inputs: the same seed gives

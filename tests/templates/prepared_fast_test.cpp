@@ -101,6 +101,13 @@ void RandomDay(Random* random) {
     const auto month = static_cast<std::uint8_t>(1 + random->Below(12));
     run.currentDate = {year, month,
                        static_cast<std::uint8_t>(1 + random->Below(DaysInMonth(year, month)))};
+    // "%dn%" counts from today: near the line's date, far from it, or from no
+    // date at all, as in a record that was never given one.
+    const auto todayYear = static_cast<std::uint16_t>(
+        random->OneIn(3) ? 1583 + random->Below(63953) : year - 1 + random->Below(3));
+    run.today = random->OneIn(10)
+                    ? CalendarDate{}
+                    : CalendarDate{todayYear, 12, static_cast<std::uint8_t>(1 + random->Below(31))};
     const std::int32_t scale = random->OneIn(3) ? 100000000 : 1000;
     run.totalLineCount = random->Below(scale);
     run.yearLineCount = random->Below(scale);
