@@ -58,13 +58,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 // Input: two bytes of start year, a byte of year count, a byte of flags, then
 // the data file. Flag 8 asks for the coming days from a day of that year
 // instead of a range (/t and /n), flag 16 for that day as today beside the
-// range.
+// range, flag 32 for the input's second half in a file the first includes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return -1;
     const int year = 1583 + (data[0] << 8 | data[1]) % 63953;
     const int count = 1 + data[2] % 2;
     const std::uint8_t flags = data[3];
-    const std::string path = tamlo::fuzz::WriteDataFile(data + 4, size - 4);
+    std::string path;
+    if ((flags & 32) != 0) {
+        // Two files: the second half of the input in one that the first includes.
+        const std::size_t half = (size - 4) / 2;
+        std::string first(reinterpret_cast<const char*>(data + 4), half);
+        const std::string second(reinterpret_cast<const char*>(data + 4 + half), size - 4 - half);
+        std::ofstream(tamlo::fuzz::ScratchFolder() + "/part.ini", std::ios::binary) << second;
+        first += "\n[Include]\npart=part.ini\n";
+        path = tamlo::fuzz::WriteDataFile(reinterpret_cast<const std::uint8_t*>(first.data()),
+                                          first.size());
+    } else {
+        path = tamlo::fuzz::WriteDataFile(data + 4, size - 4);
+    }
     const std::string report = tamlo::fuzz::ScratchFolder() + "/report.txt";
 
     // A day of the start year as today, for "%dn%" and the coming days.

@@ -119,10 +119,12 @@ void TraceMoves(const RunContext* run, std::int32_t index, const AnniversaryEntr
 
 }  // namespace
 
-bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries) {
-    if (run == nullptr || entries == nullptr) return false;
+namespace {
+
+bool ReadMovesOf(RunContext* run, std::int32_t file, EntryTable* entries) {
+    const char* path = DataFilePath(run, file);
     char* list = KeyListBuffer();
-    ReadProfileString(kMovesSection, nullptr, "", list, kKeyListSize, run->dataFilePath);
+    ReadProfileString(kMovesSection, nullptr, "", list, kKeyListSize, path);
     for (const char* key = list; *key != '\0'; key += platform::lstrlenA(key) + 1) {
         // A key given twice reads the first one's value twice.
         const std::int32_t found = FindEntryByName(entries, key);
@@ -130,8 +132,11 @@ bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries) {
             ReportMovesForUnknownAnniversary(run, key);
             return false;
         }
+        // The first key of an entry counts: in the same file the reader gives
+        // a repeated key its value anyway, and an earlier file's comes first.
+        if (entries->entries[static_cast<std::size_t>(found)].hasMoves) continue;
         char value[kTextSize];
-        ReadProfileString(kMovesSection, key, "", value, sizeof value, run->dataFilePath);
+        ReadProfileString(kMovesSection, key, "", value, sizeof value, path);
         MoveList moves{};
         if (!ParseMoveList(key, value, run, &moves)) return false;
         AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(found)];
@@ -140,6 +145,16 @@ bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries) {
         entry.movesOnly = moves.only;
         entry.hasMoves = true;
     }
+    return true;
+}
+
+}  // namespace
+
+bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries) {
+    if (run == nullptr || entries == nullptr) return false;
+    const std::int32_t files = DataFileCount(run);
+    for (std::int32_t file = 0; file < files; ++file)
+        if (!ReadMovesOf(run, file, entries)) return false;
     const std::int32_t count = UsableEntryCount(entries);
     for (std::int32_t i = 0; i < count; ++i) {
         const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];

@@ -15,7 +15,7 @@ namespace {
 // Every section the program reads.
 constexpr const char* kSectionsRead[] = {
     "Anniversaries",       "Anniversary Years", "Anniversary Moves", "Months and Weekdays",
-    "Headers and Footers", "Variables",         "Anniversary Dates",
+    "Headers and Footers", "Variables",         "Anniversary Dates", "Include",
 };
 constexpr std::size_t kLongestSectionName = 19;  // "Months and Weekdays"
 constexpr std::int32_t kNearLetters = 2;
@@ -84,13 +84,17 @@ const char* NearSectionRead(const char* written) {
 
 void WarnAboutSectionNames(const RunContext* run) {
     if (run == nullptr || run->errorOutput == platform::kInvalidHandle) return;
-    char* names = KeyListBuffer();
-    ReadProfileString(nullptr, nullptr, "", names, kKeyListSize, run->dataFilePath);
-    for (const char* name = names; *name != '\0';) {
-        std::size_t length = 0;
-        while (name[length] != '\0') ++length;
-        if (const char* meant = NearSectionRead(name)) WarnSectionNameNearOneRead(run, name, meant);
-        name += length + 1;
+    const std::int32_t files = DataFileCount(run);
+    for (std::int32_t file = 0; file < files; ++file) {
+        char* names = KeyListBuffer();
+        ReadProfileString(nullptr, nullptr, "", names, kKeyListSize, DataFilePath(run, file));
+        for (const char* name = names; *name != '\0';) {
+            std::size_t length = 0;
+            while (name[length] != '\0') ++length;
+            if (const char* meant = NearSectionRead(name))
+                WarnSectionNameNearOneRead(run, name, meant);
+            name += length + 1;
+        }
     }
 }
 

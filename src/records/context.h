@@ -20,6 +20,15 @@ inline constexpr int kCompany = 2;
 inline constexpr int kCopyright = 3;
 inline constexpr int kComments = 4;
 
+// The files of a run: the data file, then what its [Include] brings, in the
+// order they are read.
+inline constexpr std::int32_t kMaxDataFiles = 32;
+inline constexpr std::int32_t kMaxIncludeDepth = 8;  // includes of includes, below the data file
+struct DataFiles {
+    std::int32_t count;                    // 0 until the includes are read: the data file alone
+    char paths[kMaxDataFiles][kTextSize];  // [0] unused: the data file is dataFilePath
+};
+
 struct RunContext {
     char identity[5][kIdentitySize];
     char dataFilePath[kTextSize];
@@ -36,7 +45,16 @@ struct RunContext {
     CalendarDate today;       // the local date, or /t's; "%dn%" counts from it
     std::int32_t windowDays;  // /n: only lines from today on, this many days; 0: whole years
     CalendarDate windowEnd;   // with /n, the window's last day
+    DataFiles dataFiles;
 };
+
+[[nodiscard]] inline std::int32_t DataFileCount(const RunContext* run) {
+    return run->dataFiles.count > 1 ? run->dataFiles.count : 1;
+}
+// File 0 is the data file itself.
+[[nodiscard]] inline const char* DataFilePath(const RunContext* run, std::int32_t file) {
+    return file == 0 ? run->dataFilePath : run->dataFiles.paths[file];
+}
 
 // Whether a line of this date is written: every date, or with /n those of
 // the window.

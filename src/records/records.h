@@ -50,9 +50,10 @@ struct AnniversaryEntry {
     // From "Anniversary Moves": the days added to a date of the entry's own
     // year that falls on a weekday, -kMaxMove..kMaxMove. The flag, read for
     // every entry every year, stands next to the parameters.
-    bool hasMoves;          // some weekday has a move
-    bool movesOnly;         // a date on a weekday without a move gives no line
-    std::int16_t moves[7];  // by weekday, 0 = Sunday; 0: no move
+    bool hasMoves;            // some weekday has a move
+    bool movesOnly;           // a date on a weekday without a move gives no line
+    std::int16_t moves[7];    // by weekday, 0 = Sunday; 0: no move
+    std::uint8_t sourceFile;  // the file of the run that holds its key (0: the data file)
 };
 
 // Whether the entry's dates are those of another calendar, or given year by

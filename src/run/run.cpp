@@ -38,6 +38,7 @@ void WriteFrame(TemplateKind kind, WalkMode mode, const WalkPlan* plan, RunConte
 int RunStages(int argc, char** argv, WalkMode mode, WalkPlan* plan, RunContext* run,
               TextTables* tables, EntryTable* entries) {
     if (!ParseCommandLine(argc, argv, run)) return 1;
+    if (!ReadIncludes(run)) return 2;
     WarnAboutSectionNames(run);
     if (!ReadTextTables(run, tables)) return 2;
     if (!ReadAnniversaries(run, entries)) return 3;

@@ -33,6 +33,8 @@ TEST_F(DataFileWarnings, SectionNamesWithinTwoLettersOfOneReadAreNamed) {
         {"Header and Footer", "Headers and Footers"},
         {"Months and Weekday", "Months and Weekdays"},
         {"Aniversaries", "Anniversaries"},
+        {"Anniversary Date", "Anniversary Dates"},
+        {"Includes", "Include"},
         // One of the program's own, in any letter case: read, no warning.
         {"ANNIVERSARY MOVES", nullptr},
         {"months AND weekdays", nullptr},

@@ -295,7 +295,8 @@ TEST(Sameness, RandomDataFilesGiveTheSameRunBothWays) {
     int moved = 0;  // complete runs with moves
     int statuses[8] = {};
     int withYears = 0;
-    int windows = 0;  // runs of the coming days
+    int windows = 0;   // runs of the coming days
+    int included = 0;  // runs of two files
     for (int round = 0; round < 250; ++round) {
         TempFolder folder;
         std::string ini = random.Ini();
@@ -305,6 +306,21 @@ TEST(Sameness, RandomDataFilesGiveTheSameRunBothWays) {
         const std::string years = random.Years(range.start, range.count);
         ini += years;
         ini += random.Dates(range.start, range.count);
+        // Now and then the sections from one on stand in a second file that
+        // the first includes.
+        if (random.OneIn(3)) {
+            std::vector<std::size_t> starts;
+            for (std::size_t at = ini.find("\r\n["); at != std::string::npos;
+                 at = ini.find("\r\n[", at + 1))
+                starts.push_back(at + 2);
+            if (!starts.empty()) {
+                const std::size_t cut = starts[static_cast<std::size_t>(
+                    random.Below(static_cast<std::int32_t>(starts.size())))];
+                WriteBytes(folder.File("part.ini"), ini.substr(cut));
+                ini = ini.substr(0, cut) + "[Include]\r\npart=part.ini\r\n";
+                ++included;
+            }
+        }
         WriteBytes(folder.File("data.ini"), ini);
         if (random.OneIn(2)) arguments.push_back("/v");
         const bool toFile = random.OneIn(2);
@@ -329,6 +345,7 @@ TEST(Sameness, RandomDataFilesGiveTheSameRunBothWays) {
     EXPECT_GT(statuses[3], 0);  // among them values or keys the reader refuses
     EXPECT_GT(moved, 60);
     EXPECT_GT(windows, 40);
+    EXPECT_GT(included, 50);
 }
 
 }  // namespace tamlo
