@@ -292,11 +292,15 @@ path = {home / "khal.db"}
     except ImportError:
         defect = True
     titles = [title for title in HARD_TITLES if not (defect and defect_hits(title))]
+    birthdays_file = pathlib.Path(work) / "birthdays.ics"
+    birthdays_file.write_bytes(shipped.run(
+        args.tamlo, args.fragments.parent / "examples" / "birthdays-ics.ini",
+        [f"/s{first}", f"/c{count}"], work))
     titles_file = pathlib.Path(work) / "titles.ics"
     titles_file.write_bytes(shipped.run(
         args.tamlo, hard_titles_file(work, "icalendar", args.fragments, titles), [f"/s{first}"],
         work))
-    for imported in (calendar_file, titles_file):
+    for imported in (calendar_file, titles_file, birthdays_file):
         khal_run("import", "--batch", "-a", "holidays", str(imported))
     listed = khal_run("list", "--format", "{start-date}|{end-date}|{title}", "--day-format", "",
                       f"{first}-01-01", f"{first + count - 1}-12-31")
@@ -304,12 +308,36 @@ path = {home / "khal.db"}
     want = sorted([f"{date.isoformat()}|{date.isoformat()}|{title.decode('utf-8')}"
                    for date, _, title in text_of(args, country, work, [f"/s{first}", f"/c{count}"])]
                   + [f"{first}-01-{day:02d}|{first}-01-{day:02d}|{title}"
-                     for day, title in enumerate(titles, 1)])
+                     for day, title in enumerate(titles, 1)]
+                  + [f"{date}|{date}|{title}" for date, title in birthdays(args, first, count)])
     if got != want:
         fail(f"{calendar_file.name} and {titles_file.name} in khal: "
              f"{shipped.first_difference(got, want)}")
-    print(f"ok: khal lists the {len(got)} events of {calendar_file.name} and {titles_file.name}, "
-          "each on its one day")
+    print(f"ok: khal lists the {len(got)} events of {calendar_file.name}, {titles_file.name} "
+          f"and {birthdays_file.name}, each on its one day")
+
+
+def birthdays(args, first, count):
+    """(ISO date, "Name turns N") of the birthday example, from its own
+    sections: the fixed day of each entry in every year that has it."""
+    import configparser
+    example = configparser.RawConfigParser(delimiters=("=",), comment_prefixes=(";",))
+    example.optionxform = str
+    example.read(args.fragments.parent / "examples" / "birthdays-ics.ini", encoding="utf-8")
+    months = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+    listed = []
+    for name, rule in example["Anniversaries"].items():
+        _, day, month = (part.strip() for part in rule.split(";")[0].split(":"))
+        born = int(example["Anniversary Years"][name])
+        for year in range(first, first + count):
+            try:
+                date = datetime.date(year, months.index(month) + 1, int(day))
+            except ValueError:
+                continue  # February 29 of a common year
+            listed.append((date.isoformat(), f"{name} turns {year - born}"))
+    if not listed:
+        fail("the birthday example lists nothing")
+    return listed
 
 
 def check_longest_line(args, work):
