@@ -12,10 +12,11 @@ for group in "$@"; do
     build) packages+=(cmake ninja-build g++ libgtest-dev python3) ;;
     # The reference programs the format tests read the outputs with, the
     # Easter of the end-to-end cases' model, the libraries the other calendars
-    # are checked against, the Chinese calendar's references and generator, and
+    # are checked against, the Chinese calendar's references and generator,
     # the holiday check's two references (the npm ones, pinned, by
-    # tests/holidays/install_references.sh with the machine's own npm).
-    references) packages+=(python3-icalendar python3-workalendar khal python3-dateutil python3-convertdate python3-lunardate gcal python3-ephem nodejs) ;;
+    # tests/holidays/install_references.sh with the machine's own npm), and
+    # calendar(1) for the coming days.
+    references) packages+=(python3-icalendar python3-workalendar khal python3-dateutil python3-convertdate python3-lunardate gcal python3-ephem nodejs calendar) ;;
     clang) packages+=(clang) ;;
     format) packages+=(clang-format git) ;;
     hardening) packages+=(clang valgrind libclang-rt-14-dev) ;;

@@ -2,9 +2,9 @@
 # CI: builds the release program as Debian builds its packages, packs it as a
 # .deb and lints that with lintian; unpacks the package into a temporary root
 # and checks the program from there with the end-to-end runner on every
-# shipped example and on every holiday file; lints the manual page and checks
-# the examples that README.md and the manual page show against the files the
-# tests check. Packs the Windows .zip as well when the Windows presets and a
+# shipped example and on every holiday file; lints the manual page (the
+# examples that README.md and the manual page show are checked by the test
+# docs.examples). Packs the Windows .zip as well when the Windows presets and a
 # MinGW compiler are there, checks its layout and line ends, and runs the
 # unpacked tamlo.exe under Wine on the examples and on one country's holidays
 # in each format.
@@ -185,7 +185,7 @@ for preset in windows-i686 windows-x86_64; do
     country=$(cd "$build/holidays" && ls -- *-ics.ini 2>/dev/null | head -n 1)
     country=${country%-ics.ini}
     [ -n "$country" ] || fail "no holiday file to run"
-    for data in "$country.ini" "$country-ics.ini" "$country-csv.ini"; do
+    for data in "$country.ini" "$country-ics.ini" "$country-csv.ini" "$country-jsonl.ini"; do
       (cd "$folder/holidays" && "$dir/wine-run" "$folder/tamlo.exe" "/f$data" /s2027 /c2) >"$work/wine.out" ||
         fail "holidays\\$data: exit status $?"
       "$build/tamlo" "/f$build/holidays/$data" /s2027 /c2 >"$work/linux.out"

@@ -1,22 +1,25 @@
 # The data files that ship, made in the build tree by one target:
 #
-# - holidays/<country>.ini, <country>-ics.ini and <country>-csv.ini: each
-#   country's file of holidays/ with the fragment of formats/ appended. Only
-#   the first occurrence of a section counts, and the countries' files have no
-#   [Headers and Footers] or [Variables], so the fragment's headers, footers
-#   and Line variable give each file its format.
+# - holidays/<country>.ini: each country's file of holidays/, which includes
+#   the text format itself; holidays/<country>-ics.ini, <country>-csv.ini and
+#   <country>-jsonl.ini: an [Include] of the format, then of the country, so
+#   that the format's headers, footers and Line come first and count.
+# - formats/<format>.ini beside holidays/, so that a run of the build tree's
+#   program finds them in its own folder, the data folder of an include, as
+#   an installed one finds them in share/tamlo/.
 # - on Windows, every shipped text file with CR LF line ends (LICENSE.txt,
 #   examples, formats and holidays) and the manual page as HTML; elsewhere the
 #   manual page compressed, as Debian installs manual pages.
 #
 # TAMLO_HOLIDAYS_DIR, TAMLO_COUNTRY_FILES, TAMLO_FORMATS and the lists of the
 # made files are what the install rules and the tests use.
-set(TAMLO_FORMATS text icalendar csv)
+set(TAMLO_FORMATS text icalendar csv jsonl)
 # The text format is the plain <country>.ini, so that a country's file name
 # alone gives a readable list.
 set(TAMLO_FORMAT_SUFFIX_text "")
 set(TAMLO_FORMAT_SUFFIX_icalendar "-ics")
 set(TAMLO_FORMAT_SUFFIX_csv "-csv")
+set(TAMLO_FORMAT_SUFFIX_jsonl "-jsonl")
 
 file(GLOB TAMLO_COUNTRY_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/holidays/*.ini)
 file(GLOB TAMLO_EXAMPLE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.ini)
@@ -45,19 +48,30 @@ function(tamlo_ship_file output)
 endfunction()
 
 set(TAMLO_HOLIDAY_FILES "")
+set(TAMLO_INCLUDE_SOURCES ${CMAKE_BINARY_DIR}/include-sources)
 foreach(country_file ${TAMLO_COUNTRY_FILES})
   get_filename_component(country ${country_file} NAME_WE)
   foreach(format ${TAMLO_FORMATS})
     set(output ${TAMLO_HOLIDAYS_DIR}/${country}${TAMLO_FORMAT_SUFFIX_${format}}.ini)
-    tamlo_ship_file(${output} INPUTS ${country_file} ${PROJECT_SOURCE_DIR}/formats/${format}.ini
-                    NEWLINE ${TAMLO_NEWLINE})
+    if(format STREQUAL "text")
+      set(input ${country_file})
+    else()
+      # Written again only when its text changes, so the build stays still.
+      set(input ${TAMLO_INCLUDE_SOURCES}/${country}${TAMLO_FORMAT_SUFFIX_${format}}.ini)
+      file(CONFIGURE OUTPUT ${input} CONTENT
+           "; The holidays of holidays/${country}.ini in the format of formats/${format}.ini.\n[Include]\nformat=formats/${format}.ini\ncountry=holidays/${country}.ini\n")
+    endif()
+    tamlo_ship_file(${output} INPUTS ${input} NEWLINE ${TAMLO_NEWLINE})
     list(APPEND TAMLO_HOLIDAY_FILES ${output})
   endforeach()
 endforeach()
 
 set(TAMLO_FORMAT_FILES "")
+set(TAMLO_FORMATS_DIR ${CMAKE_BINARY_DIR}/formats)
 foreach(format ${TAMLO_FORMATS})
   list(APPEND TAMLO_FORMAT_FILES ${PROJECT_SOURCE_DIR}/formats/${format}.ini)
+  tamlo_ship_file(${TAMLO_FORMATS_DIR}/${format}.ini INPUTS ${PROJECT_SOURCE_DIR}/formats/${format}.ini
+                  NEWLINE ${TAMLO_NEWLINE})
 endforeach()
 
 if(WIN32)

@@ -60,7 +60,8 @@ a range of years of the Gregorian calendar: fixed days, the first to fourth
 or the last weekday of a month, and days before or after Easter, each line
 filled from a template with date parts, names, counters and variables.
 The holidays of several countries come with it, as a plain list, as an
-iCalendar file for calendar programs and as CSV for spreadsheets.]])
+iCalendar file for calendar programs, as CSV for spreadsheets and as JSON
+Lines for scripts; a data file of one's own can include them.]])
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 # Folders as Debian has them (0755), whatever the umask of the build.

@@ -50,6 +50,82 @@ std::string Number(const char* format, long value) {
     return digits;
 }
 
+// The title as iCalendar text, as a CSV field and as JSON string content.
+std::string ModelForm(char form, const std::string& title) {
+    std::string out = form == 'c' ? "\"" : "";
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        const char c = title[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (form == 'i') {
+            if (c == '\\' || c == ';' || c == ',')
+                out += std::string("\\") + c;
+            else if (c == '\r' && i + 1 < title.size() && title[i + 1] == '\n')
+                continue;
+            else if (c == '\r' || c == '\n')
+                out += "\\n";
+            else
+                out += c;
+        } else if (form == 'c') {
+            out += c == '"' ? "\"\"" : std::string(1, c);
+        } else if (c == '"' || c == '\\') {
+            out += std::string("\\") + c;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            const std::string named = c == '\b'   ? "\\b"
+                                      : c == '\f' ? "\\f"
+                                      : c == '\n' ? "\\n"
+                                      : c == '\r' ? "\\r"
+                                      : c == '\t' ? "\\t"
+                                                  : escape;
+            out += named;
+        } else {
+            out += c;
+        }
+    }
+    return form == 'c' ? out + "\"" : out;
+}
+
+// The three forms in one scan, all or none, as one pattern would be.
+void ModelTitleForms(std::string* text, const std::string& title, std::size_t size) {
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t at = 0; at + 4 <= text->size();) {
+        const std::string four = text->substr(at, 4);
+        if (four != "%ti%" && four != "%tc%" && four != "%tj%") {
+            ++at;
+            continue;
+        }
+        const std::string form = ModelForm(four[2], title);
+        if (result.size() + (at - from) + form.size() > kLineLimit) return;
+        result.append(*text, from, at - from).append(form);
+        at += 4;
+        from = at;
+    }
+    if (from == 0) return;
+    result.append(*text, from, std::string::npos);
+    if (result.size() > kLineLimit) result.resize(kLineLimit);
+    if (result.size() > size - 1) result.resize(size - 1);
+    *text = result;
+}
+
+// Days from 1583-01-01, counted here by whole years and months; -1 for a
+// date the calendar does not hold.
+long ModelSerial(const tamlo::CalendarDate& date) {
+    const auto leap = [](long year) {
+        return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    };
+    const long year = date.year;
+    if (year < 1583 || date.month < 1 || date.month > 12) return -1;
+    constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int monthDays = kDays[date.month] + (date.month == 2 && leap(year) ? 1 : 0);
+    if (date.day < 1 || date.day > monthDays) return -1;
+    long serial = 0;
+    for (long y = 1583; y < year; ++y) serial += leap(y) ? 366 : 365;
+    for (int m = 1; m < date.month; ++m) serial += kDays[m] + (m == 2 && leap(year) ? 1 : 0);
+    return serial + date.day - 1;
+}
+
 std::string ModelSubstitute(std::string text, std::size_t size, const std::string& title,
                             long firstYear) {
     const std::int32_t count = tables.variableCount;
@@ -65,13 +141,14 @@ std::string ModelSubstitute(std::string text, std::size_t size, const std::strin
     const int weekday = tamlo::DayOfWeek(&date);
     const std::string weekdayName =
         weekday >= 0 && weekday <= 6 ? tables.weekdayNames[weekday] : "";
-    const std::string replacements[16][2] = {
+    const std::string replacements[17][2] = {
         {"%ct%", Number("%ld", run.totalLineCount)},
         {"%cy%", Number("%ld", run.yearLineCount)},
         {"%ys%", Number("%02ld", date.year % 100)},
         {"%yl%", Number("%ld", date.year)},
         // Without a first year the pattern is no pattern at all.
         {firstYear != 0 ? "%yn%" : "", Number("%ld", date.year - firstYear)},
+        {"%dn%", Number("%ld", ModelSerial(date) - ModelSerial(run.today))},
         {"%ms%", Number("%ld", date.month)},
         {"%mm%", Number("%02ld", date.month)},
         {"%ml%", monthName},
@@ -86,6 +163,7 @@ std::string ModelSubstitute(std::string text, std::size_t size, const std::strin
     };
     for (const auto& replacement : replacements)
         ModelReplaceAll(&text, replacement[0], replacement[1], size);
+    ModelTitleForms(&text, title, size);
     return text;
 }
 
@@ -105,7 +183,8 @@ void Store(char* field, std::size_t capacity, const std::string& text) {
 }  // namespace
 
 // Input, cut at NUL bytes: the template; the title; the numbers "size year
-// month day total-count year-count first-year"; the month and weekday names
+// month day total-count year-count first-year today-year today-month
+// today-day"; the month and weekday names
 // separated by '|'; then name and value of each variable.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> pieces = tamlo::fuzz::SplitAtNul(data, size);
@@ -125,6 +204,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.yearLineCount = static_cast<std::int32_t>(NextNumber(&cursor, 1));
     // 0 (none) or a year, as the entries have them.
     const long firstYear = std::labs(NextNumber(&cursor, 0) % 65536);
+    // Today, for "%dn%": by default a day of 2004.
+    run.today.year = static_cast<std::uint16_t>(NextNumber(&cursor, 2004));
+    run.today.month = static_cast<std::uint8_t>(NextNumber(&cursor, 12));
+    run.today.day = static_cast<std::uint8_t>(NextNumber(&cursor, 20));
 
     const std::string names = piece(3);
     std::size_t from = 0;

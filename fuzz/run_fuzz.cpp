@@ -56,22 +56,47 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 // Input: two bytes of start year, a byte of year count, a byte of flags, then
-// the data file.
+// the data file. Flag 8 asks for the coming days from a day of that year
+// instead of a range (/t and /n), flag 16 for that day as today beside the
+// range, flag 32 for the input's second half in a file the first includes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return -1;
     const int year = 1583 + (data[0] << 8 | data[1]) % 63953;
     const int count = 1 + data[2] % 2;
     const std::uint8_t flags = data[3];
-    const std::string path = tamlo::fuzz::WriteDataFile(data + 4, size - 4);
+    std::string path;
+    if ((flags & 32) != 0) {
+        // Two files: the second half of the input in one that the first includes.
+        const std::size_t half = (size - 4) / 2;
+        std::string first(reinterpret_cast<const char*>(data + 4), half);
+        const std::string second(reinterpret_cast<const char*>(data + 4 + half), size - 4 - half);
+        std::ofstream(tamlo::fuzz::ScratchFolder() + "/part.ini", std::ios::binary) << second;
+        first += "\n[Include]\npart=part.ini\n";
+        path = tamlo::fuzz::WriteDataFile(reinterpret_cast<const std::uint8_t*>(first.data()),
+                                          first.size());
+    } else {
+        path = tamlo::fuzz::WriteDataFile(data + 4, size - 4);
+    }
     const std::string report = tamlo::fuzz::ScratchFolder() + "/report.txt";
 
-    std::vector<std::string> arguments = {"tamlo", "/f" + path, "/s" + std::to_string(year)};
-    // /e before the start year gives a run of no years at all.
-    if ((flags & 4) != 0)
-        arguments.push_back("/e" +
-                            std::to_string(year + count - 2 < 1583 ? 1583 : year + count - 2));
-    else
-        arguments.push_back("/c" + std::to_string(count));
+    // A day of the start year as today, for "%dn%" and the coming days.
+    char today[32];
+    std::snprintf(today, sizeof today, "/t%d-%02d-%02d", year, 1 + data[2] % 12, 1 + data[1] % 28);
+    std::vector<std::string> arguments = {"tamlo", "/f" + path};
+    if ((flags & 8) != 0) {
+        // The coming days from that day, in place of a range.
+        arguments.push_back(today);
+        arguments.push_back("/n" + std::to_string(1 + data[0] % 366));
+    } else {
+        arguments.push_back("/s" + std::to_string(year));
+        // /e before the start year gives a run of no years at all.
+        if ((flags & 4) != 0)
+            arguments.push_back("/e" +
+                                std::to_string(year + count - 2 < 1583 ? 1583 : year + count - 2));
+        else
+            arguments.push_back("/c" + std::to_string(count));
+        if ((flags & 16) != 0) arguments.push_back(today);
+    }
     if ((flags & 1) != 0) arguments.push_back("/v");
     const bool toFile = (flags & 2) != 0;
     if (toFile) arguments.push_back("/o" + report);

@@ -78,6 +78,8 @@ struct YearFacts {
 // -1, 0, 1; -100 when either date is invalid.
 [[nodiscard]] int CompareDates(const CalendarDate* first, const CalendarDate* second);
 [[nodiscard]] bool IsLastDayOfYear(const CalendarDate* date);
+// Days from 1583-01-01 to the date, 0 .. 23358352; -1 for an invalid date.
+[[nodiscard]] std::int32_t DaySerialOf(const CalendarDate* date);
 
 // "Jan".."Dec" for 1..12 and "Sun".."Sat" for 0..6; nullptr otherwise.
 [[nodiscard]] const char* MonthAbbreviation(std::uint8_t month);

@@ -275,6 +275,10 @@ int CompareDates(const CalendarDate* first, const CalendarDate* second) {
     return 0;
 }
 
+std::int32_t DaySerialOf(const CalendarDate* date) {
+    return IsValidDate(date) ? DaySerial(date->year, date->month, date->day) : -1;
+}
+
 bool IsLastDayOfYear(const CalendarDate* date) {
     return IsValidDate(date) && date->month == 12 && date->day == DaysInMonth(date->year, 12);
 }

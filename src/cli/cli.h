@@ -9,9 +9,11 @@ namespace tamlo {
 
 // Fills the run settings and opens the output. False after a reported
 // failure or after the help text; the run then ends with exit status 1.
-// Values of /c, /s and /e are trimmed in place in argv.
+// Values of /c, /s, /e, /n and /t are trimmed in place in argv. /n takes the
+// place of a year range and so stands with none of /s, /e and /c; /t sets
+// the date that counts as today, for /n and "%dn%" alone.
 [[nodiscard]] bool ParseCommandLine(std::int32_t argc, char** argv, RunContext* run);
-// The seven verbose lines of the settings.
+// The seven verbose lines of the settings, and three more with /n.
 void TraceSettings(const RunContext* run);
 
 // The program name from the executable's path and the four texts of its

@@ -170,20 +170,20 @@ char* KeyListBuffer() {
     return keyList;
 }
 
-bool ReadAnniversaries(RunContext* run, EntryTable* entries) {
-    if (run == nullptr || entries == nullptr) return false;
-    entries->count = 0;
-    entries->yearGapCount = 0;
-    std::fill(std::begin(nameSlots), std::end(nameSlots), std::int16_t{0});
+namespace {
+
+// The entries of one of the run's files, after those of the files before it.
+bool ReadAnniversariesOf(RunContext* run, std::int32_t file, EntryTable* entries) {
+    const char* path = DataFilePath(run, file);
     char* list = KeyListBuffer();
-    ReadProfileString("Anniversaries", nullptr, "", list, kKeyListSize, run->dataFilePath);
+    ReadProfileString("Anniversaries", nullptr, "", list, kKeyListSize, path);
     for (const char* name = list; *name != '\0'; name += platform::lstrlenA(name) + 1) {
         if (platform::lstrlenA(name) > static_cast<std::int32_t>(kNameSize - 1)) {
             ReportEntryTooLongOrEmpty(run, name);
             return false;
         }
         char value[kTextSize];
-        ReadProfileString("Anniversaries", name, "", value, sizeof value, run->dataFilePath);
+        ReadProfileString("Anniversaries", name, "", value, sizeof value, path);
         if (value[0] == '\0') {
             ReportEntryTooLongOrEmpty(run, name);
             return false;
@@ -191,16 +191,37 @@ bool ReadAnniversaries(RunContext* run, EntryTable* entries) {
         // Every lookup of a repeated key finds the first key's value, so its
         // own line would be lost. It is a fault of the key, like its length,
         // and is reported before the entry is parsed (and before the limit).
+        // Across files each key has its line, but a name means one entry.
         std::size_t slot = 0;
         if (const AnniversaryEntry* earlier = FindEntryNamed(entries, name, &slot)) {
-            ReportDuplicateAnniversary(run, name, earlier->name);
+            if (earlier->sourceFile == file)
+                ReportDuplicateAnniversary(run, name, earlier->name);
+            else
+                ReportDuplicateAnniversaryInFiles(run, name, path, earlier->name,
+                                                  DataFilePath(run, earlier->sourceFile));
             return false;
         }
         if (!ParseAnniversaryEntry(name, value, run, entries)) return false;
+        entries->entries[static_cast<std::size_t>(entries->count - 1)].sourceFile =
+            static_cast<std::uint8_t>(file);
         nameSlots[slot] = static_cast<std::int16_t>(entries->count);
     }
+    return true;
+}
+
+}  // namespace
+
+bool ReadAnniversaries(RunContext* run, EntryTable* entries) {
+    if (run == nullptr || entries == nullptr) return false;
+    entries->count = 0;
+    entries->yearGapCount = 0;
+    std::fill(std::begin(nameSlots), std::end(nameSlots), std::int16_t{0});
+    const std::int32_t files = DataFileCount(run);
+    for (std::int32_t file = 0; file < files; ++file)
+        if (!ReadAnniversariesOf(run, file, entries)) return false;
     if (entries->count == 0) {
         ReportNoAnniversaries(run);
+        ExplainMissingEntries(run);
         return false;
     }
     TraceVerbose(run, "Anniversary entry count: %ld", static_cast<long>(entries->count));

@@ -151,11 +151,13 @@ bool ParseGivenDate(const char* word, CalendarDate* date) {
     return true;
 }
 
-bool ReadAnniversaryDates(RunContext* run, EntryTable* entries) {
-    if (run == nullptr || entries == nullptr) return false;
-    entries->givenDateCount = 0;
+namespace {
+
+// The keys of one of the run's files.
+bool ReadDatesOf(RunContext* run, std::int32_t file, EntryTable* entries) {
+    const char* path = DataFilePath(run, file);
     char* list = KeyListBuffer();
-    ReadProfileString(kDatesSection, nullptr, "", list, kKeyListSize, run->dataFilePath);
+    ReadProfileString(kDatesSection, nullptr, "", list, kKeyListSize, path);
     for (const char* key = list; *key != '\0'; key += platform::lstrlenA(key) + 1) {
         const std::int32_t found = FindEntryByName(entries, key);
         if (found < 0) {
@@ -163,11 +165,12 @@ bool ReadAnniversaryDates(RunContext* run, EntryTable* entries) {
             return false;
         }
         // Every value gives a word: an entry with dates was named by an
-        // earlier key of the same name, whose value the reader gives this one.
+        // earlier key of the same name, whose value counts (within a file the
+        // reader gives it to this key too).
         AnniversaryEntry* entry = &entries->entries[static_cast<std::size_t>(found)];
         if (entry->givenCount != 0) continue;
         char value[kTextSize];
-        ReadProfileString(kDatesSection, key, "", value, sizeof value, run->dataFilePath);
+        ReadProfileString(kDatesSection, key, "", value, sizeof value, path);
         GivenList given{};
         if (!ParseGivenList(key, value, run, entries, entry, &given)) return false;
         // Each entry stores its list once, so the lists stay within the slots.
@@ -178,6 +181,17 @@ bool ReadAnniversaryDates(RunContext* run, EntryTable* entries) {
                 given.dates[k];
         TraceGiven(run, found, entry, &given);
     }
+    return true;
+}
+
+}  // namespace
+
+bool ReadAnniversaryDates(RunContext* run, EntryTable* entries) {
+    if (run == nullptr || entries == nullptr) return false;
+    entries->givenDateCount = 0;
+    const std::int32_t files = DataFileCount(run);
+    for (std::int32_t file = 0; file < files; ++file)
+        if (!ReadDatesOf(run, file, entries)) return false;
     return true;
 }
 

@@ -39,7 +39,11 @@ bool ParseMove(const char* token, std::uint8_t* weekday, std::int16_t* days) {
     for (const char* c = digits; *c != '\0'; ++c)
         if (!IsDigit(*c)) return false;
     std::int32_t count = 0;
-    if (!ParseWeekdayAbbreviation(abbreviation, weekday) ||
+    // Moves are newer than the entries' "Wen": here Wednesday may also be
+    // written as everyone writes it.
+    const bool wed = platform::lstrcmpiA(abbreviation, "Wed") == 0;
+    if (wed) *weekday = 3;
+    if ((!wed && !ParseWeekdayAbbreviation(abbreviation, weekday)) ||
         !ParseInteger(digits, &count, 1, kMaxMove))
         return false;
     *days = static_cast<std::int16_t>(token[signAt] == '-' ? -count : count);
@@ -126,10 +130,12 @@ void TraceMoves(const RunContext* run, std::int32_t index, const AnniversaryEntr
 
 }  // namespace
 
-bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries) {
-    if (run == nullptr || entries == nullptr) return false;
+namespace {
+
+bool ReadMovesOf(RunContext* run, std::int32_t file, EntryTable* entries) {
+    const char* path = DataFilePath(run, file);
     char* list = KeyListBuffer();
-    ReadProfileString(kMovesSection, nullptr, "", list, kKeyListSize, run->dataFilePath);
+    ReadProfileString(kMovesSection, nullptr, "", list, kKeyListSize, path);
     for (const char* key = list; *key != '\0'; key += platform::lstrlenA(key) + 1) {
         // A key given twice reads the first one's value twice.
         const std::int32_t found = FindEntryByName(entries, key);
@@ -137,8 +143,11 @@ bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries) {
             ReportMovesForUnknownAnniversary(run, key);
             return false;
         }
+        // The first key of an entry counts: in the same file the reader gives
+        // a repeated key its value anyway, and an earlier file's comes first.
+        if (entries->entries[static_cast<std::size_t>(found)].hasMoves) continue;
         char value[kTextSize];
-        ReadProfileString(kMovesSection, key, "", value, sizeof value, run->dataFilePath);
+        ReadProfileString(kMovesSection, key, "", value, sizeof value, path);
         MoveList moves{};
         if (!ParseMoveList(key, value, run, &moves)) return false;
         AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(found)];
@@ -148,6 +157,16 @@ bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries) {
         entry.movesSkip = moves.skip;
         entry.hasMoves = true;
     }
+    return true;
+}
+
+}  // namespace
+
+bool ReadAnniversaryMoves(RunContext* run, EntryTable* entries) {
+    if (run == nullptr || entries == nullptr) return false;
+    const std::int32_t files = DataFileCount(run);
+    for (std::int32_t file = 0; file < files; ++file)
+        if (!ReadMovesOf(run, file, entries)) return false;
     const std::int32_t count = UsableEntryCount(entries);
     for (std::int32_t i = 0; i < count; ++i) {
         const AnniversaryEntry& entry = entries->entries[static_cast<std::size_t>(i)];

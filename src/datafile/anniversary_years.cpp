@@ -159,11 +159,14 @@ bool ParseYearPeriods(const char* value, YearPeriod* periods, std::int32_t* coun
     return true;
 }
 
-bool ReadAnniversaryYears(RunContext* run, EntryTable* entries) {
-    if (run == nullptr || entries == nullptr) return false;
+namespace {
+
+// The keys of one of the run's files.
+bool ReadYearsOf(RunContext* run, std::int32_t file, EntryTable* entries) {
+    const char* path = DataFilePath(run, file);
     // The entries are read: their key list is done with, and the buffer free.
     char* list = KeyListBuffer();
-    ReadProfileString(kSection, nullptr, "", list, kKeyListSize, run->dataFilePath);
+    ReadProfileString(kSection, nullptr, "", list, kKeyListSize, path);
     for (const char* key = list; *key != '\0'; key += platform::lstrlenA(key) + 1) {
         const std::int32_t found = FindEntryByName(entries, key);
         if (found < 0) {
@@ -171,11 +174,12 @@ bool ReadAnniversaryYears(RunContext* run, EntryTable* entries) {
             return false;
         }
         // Every form sets a year: an entry with one was named by an earlier key
-        // of the same name, whose value the reader gives this one too.
+        // of the same name, whose value counts (within a file the reader gives
+        // it to this key too).
         AnniversaryEntry* entry = &entries->entries[static_cast<std::size_t>(found)];
         if (entry->firstYear != 0 || entry->lastYear != 0 || entry->gapCount != 0) continue;
         char value[kTextSize];
-        ReadProfileString(kSection, key, "", value, sizeof value, run->dataFilePath);
+        ReadProfileString(kSection, key, "", value, sizeof value, path);
         YearPeriod periods[kMaxPeriods];
         std::int32_t count = 0;
         if (!ParseYearPeriods(value, periods, &count)) {
@@ -192,6 +196,16 @@ bool ReadAnniversaryYears(RunContext* run, EntryTable* entries) {
         else if (run->verbose)
             TracePeriods(run, found, periods, count, entry->name);
     }
+    return true;
+}
+
+}  // namespace
+
+bool ReadAnniversaryYears(RunContext* run, EntryTable* entries) {
+    if (run == nullptr || entries == nullptr) return false;
+    const std::int32_t files = DataFileCount(run);
+    for (std::int32_t file = 0; file < files; ++file)
+        if (!ReadYearsOf(run, file, entries)) return false;
     return true;
 }
 

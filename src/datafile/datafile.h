@@ -56,6 +56,25 @@ inline constexpr std::int32_t kMaxPeriods = kMaxGapsPerEntry + 1;
 // One word of such a value: a date, or a year as {year, 0, 0}; false, and
 // nothing stored, for any other word or a date outside the calendar.
 [[nodiscard]] bool ParseGivenDate(const char* word, CalendarDate* date);
+// Reads "Include" of the data file and of each file it brings, depth first
+// in the order of the keys, into the run's data files. A name is taken beside
+// the file that names it, else in the data folder: the program's own folder
+// (the build tree, the Windows folder), then share/tamlo beside its bin. A
+// file reached twice, not through itself, is read once. False after a
+// reported failure: a file that cannot be read, a cycle, more than
+// kMaxIncludeDepth levels or kMaxDataFiles files.
+[[nodiscard]] bool ReadIncludes(RunContext* run);
+// A key looked up file by file: the first file that holds it gives its value
+// (an empty one too); none gives defaultText.
+void ReadFirstValue(const RunContext* run, const char* section, const char* key,
+                    const char* defaultText, char* buffer, std::uint32_t capacity);
+// Warns on standard error of each section whose name is not one the
+// program reads but within two letters of one (letter case aside), naming
+// both. Changes nothing else of the run.
+void WarnAboutSectionNames(const RunContext* run);
+// After "No anniversary entries found": says on standard error why, when
+// the data file cannot be read at all or looks like UTF-16 without its mark.
+void ExplainMissingEntries(const RunContext* run);
 // Reads the month and weekday names, the templates and the variables.
 [[nodiscard]] bool ReadTextTables(RunContext* run, TextTables* tables);
 

@@ -21,7 +21,7 @@ bool ReadNames(RunContext* run, TextTables* tables) {
     for (std::uint8_t month = 1; month <= 12; ++month) {
         const char* key = MonthAbbreviation(month);
         char* name = tables->monthNames[month - 1];
-        ReadProfileString(kNamesSection, key, key, name, kNameSize, run->dataFilePath);
+        ReadFirstValue(run, kNamesSection, key, key, name, kNameSize);
         if (name[0] == '\0') {
             ReportMissingMonthName(run, month);
             return false;
@@ -31,7 +31,7 @@ bool ReadNames(RunContext* run, TextTables* tables) {
     for (std::uint8_t weekday = 0; weekday <= 6; ++weekday) {
         const char* key = WeekdayAbbreviation(weekday);
         char* name = tables->weekdayNames[weekday];
-        ReadProfileString(kNamesSection, key, key, name, kNameSize, run->dataFilePath);
+        ReadFirstValue(run, kNamesSection, key, key, name, kNameSize);
         if (name[0] == '\0') {
             ReportMissingWeekdayName(run, weekday);
             return false;
@@ -42,20 +42,33 @@ bool ReadNames(RunContext* run, TextTables* tables) {
 }
 
 void ReadTemplates(const RunContext* run, TextTables* tables) {
-    ReadProfileString(kTemplatesSection, "H1", "", tables->H1, kTextSize, run->dataFilePath);
-    ReadProfileString(kTemplatesSection, "H2", "", tables->H2, kTextSize, run->dataFilePath);
-    ReadProfileString(kTemplatesSection, "F1", "", tables->F1, kTextSize, run->dataFilePath);
-    ReadProfileString(kTemplatesSection, "F2", "", tables->F2, kTextSize, run->dataFilePath);
+    ReadFirstValue(run, kTemplatesSection, "H1", "", tables->H1, kTextSize);
+    ReadFirstValue(run, kTemplatesSection, "H2", "", tables->H2, kTextSize);
+    ReadFirstValue(run, kTemplatesSection, "F1", "", tables->F1, kTextSize);
+    ReadFirstValue(run, kTemplatesSection, "F2", "", tables->F2, kTextSize);
     TraceVerbose(run, "Header 1: %s", tables->H1);
     TraceVerbose(run, "Header 2: %s", tables->H2);
     TraceVerbose(run, "Footer 1: %s", tables->F1);
     TraceVerbose(run, "Footer 2: %s", tables->F2);
 }
 
-bool ReadVariables(RunContext* run, TextTables* tables) {
+// Whether one of the first count variables, those of earlier files, has the name.
+bool IsStored(const TextTables* tables, std::int32_t count, const char* name) {
+    for (std::int32_t i = 0; i < count; ++i)
+        if (platform::lstrcmpiA(name, tables->variables[static_cast<std::size_t>(i)].name) == 0)
+            return true;
+    return false;
+}
+
+// The variables of one of the run's files; within it the rules of one file.
+bool ReadVariablesOf(RunContext* run, std::int32_t file, TextTables* tables) {
+    const char* path = DataFilePath(run, file);
+    const std::int32_t earlier = tables->variableCount;
     char* list = KeyListBuffer();
-    ReadProfileString(kVariablesSection, nullptr, "", list, kKeyListSize, run->dataFilePath);
+    ReadProfileString(kVariablesSection, nullptr, "", list, kKeyListSize, path);
     for (const char* name = list; *name != '\0'; name += platform::lstrlenA(name) + 1) {
+        // An earlier file holds the key: that one counts, this one is passed over.
+        if (IsStored(tables, earlier, name)) continue;
         if (tables->variableCount >= kMaxVariables) {
             ReportTooManyVariables(run);
             return false;
@@ -65,7 +78,7 @@ bool ReadVariables(RunContext* run, TextTables* tables) {
             return false;
         }
         char value[kTextSize];
-        ReadProfileString(kVariablesSection, name, "", value, sizeof value, run->dataFilePath);
+        ReadProfileString(kVariablesSection, name, "", value, sizeof value, path);
         if (value[0] == '\0') {
             ReportEntryTooLongOrEmpty(run, name);
             return false;
@@ -84,6 +97,13 @@ bool ReadVariables(RunContext* run, TextTables* tables) {
         TraceVerbose(run, "Variable entry %ld: '%s' = %s",
                      static_cast<long>(tables->variableCount - 1), variable.name, variable.value);
     }
+    return true;
+}
+
+bool ReadVariables(RunContext* run, TextTables* tables) {
+    const std::int32_t files = DataFileCount(run);
+    for (std::int32_t file = 0; file < files; ++file)
+        if (!ReadVariablesOf(run, file, tables)) return false;
     TraceVerbose(run, "Variable entry count: %ld", static_cast<long>(tables->variableCount));
     return true;
 }

@@ -39,6 +39,32 @@ void ReportVerbose(const RunContext* run, const char* message);  // "VERBOSE: %s
 // Formats a trace and writes it, only when run->verbose is set.
 [[gnu::format(printf, 2, 3)]] void TraceVerbose(const RunContext* run, const char* format, ...);
 
+// --- Errors of [Include] ------------------------------------------------------
+// Each names the file it is about as the run found it (an absolute path).
+
+// An include that cannot be read: its name as written in the including file.
+void ReportCannotReadInclude(const RunContext* run, const char* name, const char* including,
+                             const char* reason);
+void ReportIncludeCycle(const RunContext* run, const char* path, const char* including);
+void ReportIncludesTooDeep(const RunContext* run, const char* path);
+void ReportTooManyIncludes(const RunContext* run, const char* path);
+// The same entry name in two files: the later key and its file, then the
+// earlier key and its file.
+void ReportDuplicateAnniversaryInFiles(const RunContext* run, const char* newName,
+                                       const char* newFile, const char* storedName,
+                                       const char* storedFile);
+
+// --- Warnings on standard error --------------------------------------------
+// They change nothing of the run: its report, its console and its status
+// stay as they would be without them.
+
+// "WARNING: %s" and CR LF on standard error, at once.
+void WriteWarning(const RunContext* run, const char* message);
+void WarnSectionNameNearOneRead(const RunContext* run, const char* written, const char* meant);
+void WarnCannotReadDataFile(const RunContext* run, const char* path, const char* reason);
+void WarnNoDataFile(const RunContext* run);
+void WarnUtf16WithoutMark(const RunContext* run, const char* path);
+
 // --- Error messages ----------------------------------------------------------
 
 void ReportDateCalculationFailed(const RunContext* run);

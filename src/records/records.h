@@ -59,7 +59,8 @@ struct AnniversaryEntry {
     // A moved date goes on past the days that hold lines of the entries
     // placed before it: those without "skip", then those with it in order.
     bool movesSkip;
-    std::int16_t moves[7];  // by weekday, 0 = Sunday; 0: no move
+    std::int16_t moves[7];    // by weekday, 0 = Sunday; 0: no move
+    std::uint8_t sourceFile;  // the file of the run that holds its key (0: the data file)
 };
 
 // Whether the entry's dates are those of another calendar, or given year by

@@ -38,6 +38,8 @@ void WriteFrame(TemplateKind kind, WalkMode mode, const WalkPlan* plan, RunConte
 int RunStages(int argc, char** argv, WalkMode mode, WalkPlan* plan, RunContext* run,
               TextTables* tables, EntryTable* entries) {
     if (!ParseCommandLine(argc, argv, run)) return 1;
+    if (!ReadIncludes(run)) return 2;
+    WarnAboutSectionNames(run);
     if (!ReadTextTables(run, tables)) return 2;
     if (!ReadAnniversaries(run, entries)) return 3;
     if (!ReadAnniversaryYears(run, entries)) return 3;
@@ -73,6 +75,7 @@ int RunProgramWith(int argc, char** argv, WalkMode mode) {
     runContext = RunContext{};
     runContext.consoleOutput = platform::kInvalidHandle;
     runContext.reportOutput = platform::kInvalidHandle;
+    runContext.errorOutput = platform::kInvalidHandle;
     textTables = TextTables{};
     entryTable = EntryTable{};
     ForgetProfileFile();

@@ -53,7 +53,10 @@ bool WalkYear(RunContext* run, const TextTables* tables, const EntryTable* entri
     if (!StartYear(run)) return false;
     WriteTemplateLine(TemplateKind::kH2, run, tables, entries);
     for (;;) {
-        for (std::int32_t index = 0; FindNextEntryOnDate(&index, run, tables, entries); ++index) {
+        // A day outside the window (/n) is walked, but nothing on it is written.
+        const bool written = InWindow(run, &run->currentDate);
+        for (std::int32_t index = 0; written && FindNextEntryOnDate(&index, run, tables, entries);
+             ++index) {
             // Both counters rise first, so the line being written sees itself counted.
             ++run->yearLineCount;
             ++run->totalLineCount;

@@ -84,6 +84,7 @@ bool WalkYearWith(const WalkPlan* plan, RunContext* run, const TextTables* table
         for (std::uint64_t bits = index.busyDays[w]; bits != 0; bits &= bits - 1) {
             const std::int32_t day = w * 64 + std::countr_zero(bits);
             run->currentDate = *DateOfOccurrence(entries, FirstOnDay(&index, day));
+            if (!InWindow(run, &run->currentDate)) continue;  // /n: outside, nothing written
             values.date = run->currentDate;
             values.weekday = WeekdayOfDay(&facts, day);
             WriteDay(&writer, plan, &index, day, run, tables, entries, &values);

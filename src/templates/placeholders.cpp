@@ -10,6 +10,7 @@
 #include "calendar/calendar.h"
 #include "platform/platform.h"
 #include "primitives/primitives.h"
+#include "templates/title_forms.h"
 
 namespace tamlo {
 
@@ -55,6 +56,7 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
     char shortDay[kNumberSize];
     char longDay[kNumberSize];
     char yearsSince[kNumberSize] = "";
+    char daysFromToday[kNumberSize];
     platform::FormatText(totalCount, kNumberSize, "%ld", static_cast<long>(run->totalLineCount));
     platform::FormatText(yearCount, kNumberSize, "%ld", static_cast<long>(run->yearLineCount));
     platform::FormatText(shortYear, kNumberSize, "%02ld", static_cast<long>(date.year % 100));
@@ -63,6 +65,8 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
     platform::FormatText(longMonth, kNumberSize, "%02ld", static_cast<long>(date.month));
     platform::FormatText(shortDay, kNumberSize, "%ld", static_cast<long>(date.day));
     platform::FormatText(longDay, kNumberSize, "%02ld", static_cast<long>(date.day));
+    platform::FormatText(daysFromToday, kNumberSize, "%ld",
+                         static_cast<long>(DaysFromToday(run, &date)));
     if (firstYear != 0)
         platform::FormatText(yearsSince, kNumberSize, "%ld",
                              static_cast<long>(YearsSince(date.year, firstYear)));
@@ -75,9 +79,9 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
     const int weekday = DayOfWeek(&date);
     if (weekday >= 0 && weekday <= 6) weekdayName = tables->weekdayNames[weekday];
 
-    const char* values[kSlotKinds] = {totalCount, yearCount,  shortYear,  longYear,
-                                      yearsSince, shortMonth, longMonth,  monthName,
-                                      shortDay,   longDay,    weekdayName};
+    const char* values[kSlotKinds] = {totalCount, yearCount,     shortYear,  longYear,
+                                      yearsSince, daysFromToday, shortMonth, longMonth,
+                                      monthName,  shortDay,      longDay,    weekdayName};
     for (const BuiltinStep& step : kBuiltinSteps) {
         if (step.slot == kYn && firstYear == 0) continue;  // no first year: left as written
         const char* replacement = step.slot >= 0         ? values[step.slot]
@@ -85,6 +89,7 @@ void SubstituteBuiltins(char* text, std::uint32_t size, const RunContext* run,
                                                          : title;
         ReplaceAll(text, step.pattern, replacement, size);
     }
+    ReplaceTitleForms(text, size, title);
 }
 
 void ReplaceAll(char* text, const char* pattern, const char* replacement, std::uint32_t size) {

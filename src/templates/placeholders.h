@@ -10,8 +10,8 @@ namespace tamlo {
 
 // The values a built-in placeholder stands for; the prepared templates keep
 // one slot per occurrence of them.
-enum SlotKind : std::uint8_t { kCt, kCy, kYs, kYl, kYn, kMs, kMm, kMl, kDs, kDl, kW };
-inline constexpr std::int32_t kSlotKinds = 11;
+enum SlotKind : std::uint8_t { kCt, kCy, kYs, kYl, kYn, kDn, kMs, kMm, kMl, kDs, kDl, kW };
+inline constexpr std::int32_t kSlotKinds = 12;
 static_assert(kW + 1 == kSlotKinds);
 
 // One replacement of the built-in stage: a value (slot >= 0), the title
@@ -28,18 +28,20 @@ inline constexpr std::int32_t kNoSlot = -1;
 // The built-in stage in its order, which is the whole language: names come in
 // before the later date parts and the title before the escapes, so those
 // inside them are filled too; the doubled backslash goes first of the
-// escapes, so it cannot protect an n, t or f.
+// escapes, so it cannot protect an n, t or f. "%dn%" (the days from today)
+// stands before the names, so a name that held it as text keeps it.
 inline constexpr BuiltinStep kBuiltinSteps[] = {
-    {"%ct%", kCt, nullptr},  {"%cy%", kCy, nullptr},   {"%ys%", kYs, nullptr},
-    {"%yl%", kYl, nullptr},  {"%yn%", kYn, nullptr},   {"%ms%", kMs, nullptr},
-    {"%mm%", kMm, nullptr},  {"%ml%", kMl, nullptr},   {"%ds%", kDs, nullptr},
-    {"%dl%", kDl, nullptr},  {"%w%", kW, nullptr},     {"%t%", kNoSlot, nullptr},
-    {"\\\\", kNoSlot, "\\"}, {"\\n", kNoSlot, "\r\n"}, {"\\t", kNoSlot, "\t"},
-    {"\\f", kNoSlot, "\t"},
+    {"%ct%", kCt, nullptr},    {"%cy%", kCy, nullptr},  {"%ys%", kYs, nullptr},
+    {"%yl%", kYl, nullptr},    {"%yn%", kYn, nullptr},  {"%dn%", kDn, nullptr},
+    {"%ms%", kMs, nullptr},    {"%mm%", kMm, nullptr},  {"%ml%", kMl, nullptr},
+    {"%ds%", kDs, nullptr},    {"%dl%", kDl, nullptr},  {"%w%", kW, nullptr},
+    {"%t%", kNoSlot, nullptr}, {"\\\\", kNoSlot, "\\"}, {"\\n", kNoSlot, "\r\n"},
+    {"\\t", kNoSlot, "\t"},    {"\\f", kNoSlot, "\t"},
 };
 
-// Fills variables, counters, date parts, names, the title and the escapes in
-// place. The text never grows beyond 259 characters nor beyond size - 1.
+// Fills variables, counters, date parts, names, the title, the escapes and
+// last the title's forms for file formats (title_forms.h) in place. The text never grows beyond 259
+// characters nor beyond size - 1.
 // "%yn%" is the years since firstYear; with firstYear 0 it stays as written.
 void SubstitutePlaceholders(char* text, std::uint32_t size, const RunContext* run,
                             const TextTables* tables, const char* title, std::int32_t firstYear);

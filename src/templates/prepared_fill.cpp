@@ -45,6 +45,7 @@ std::int32_t LongestStep(const PreparedTemplate* prepared, const RunContext* run
         2,
         values->longYearLength,
         FormatNumber(YearsSince(date.year, prepared->firstYear), 1, scratch),
+        prepared->kindCounts[kDn] != 0 ? FormatNumber(DaysFromToday(run, &date), 1, scratch) : 0,
         date.month < 10 ? 1 : 2,
         2,
         prepared->monthNameLengths[date.month - 1],
@@ -76,6 +77,8 @@ std::int32_t PutValue(char* out, std::uint8_t kind, const PreparedTemplate* prep
             return values->longYearLength;
         case kYn:
             return FormatNumber(YearsSince(date.year, prepared->firstYear), 1, out);
+        case kDn:
+            return FormatNumber(DaysFromToday(run, &date), 1, out);
         case kMs:
             return PutNumber(date.month, false, out);
         case kMm:

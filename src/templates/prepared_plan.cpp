@@ -11,6 +11,7 @@
 #include "templates/prepared.h"
 #include "templates/prepared_numbers.h"
 #include "templates/prepared_variables.h"
+#include "templates/title_forms.h"
 
 namespace tamlo {
 
@@ -28,7 +29,8 @@ bool IsInertName(const char* name) {
     if (name[0] == '\0' || name[0] == 'n' || name[0] == 't' || name[0] == 'f') return false;
     for (const char* c = name; *c != '\0'; ++c)
         if (*c == '%' || *c == '\\') return false;
-    constexpr const char* kInsides[] = {"d", "s", "l", "ds", "dl", "w", "t"};
+    constexpr const char* kInsides[] = {"d", "s", "l", "ds", "dl", "w", "t",
+                                        "i", "c", "j", "ti", "tc", "tj"};
     for (const char* inside : kInsides)
         if (std::strcmp(name, inside) == 0) return false;
     return true;
@@ -207,6 +209,13 @@ bool PlanBuiltins(PreparedTemplate* prepared, const NameFacts* names) {
         if (current->count - current->slotCount > longest)
             longest = current->count - current->slotCount;
     }
+    // The title's forms come after every step, as plain characters.
+    next->count = PlanTitleForms(current->symbols, current->count, prepared->title, next->symbols);
+    if (next->count < 0) return false;
+    next->slotCount = current->slotCount;
+    std::swap(current, next);
+    if (current->count - current->slotCount > longest)
+        longest = current->count - current->slotCount;
     if (!EmitPieces(prepared, current)) return false;
     prepared->fixedLength = static_cast<std::uint16_t>(longest);
     return true;
@@ -219,6 +228,7 @@ std::int32_t LongestValue(std::int32_t kind, const PreparedTemplate* prepared) {
         case kCt:
         case kCy:
         case kYn:
+        case kDn:
             return 11;  // "-2147483648"
         case kYl:
             return 5;

@@ -86,6 +86,24 @@ TEST_F(CommandLine, HelpAndInvalidOptions) {
         {{"/c 1x "}, "/c1x"},
         {{"/v", "/oreport.txt", "/?"}, nullptr},
         {{"/oreport.txt", "/q"}, "/q"},
+        // The coming days: 1 to 366, today as YYYY-MM-DD; /n in place of a range.
+        {{"/n0"}, "/n0"},
+        {{"/n367"}, "/n367"},
+        {{"/n"}, "/n"},
+        {{"/N7"}, "/N7"},
+        {{"/n 1x"}, "/n1x"},
+        {{"/s2027", "/n7"}, "/n7"},
+        {{"/n7", "/c2"}, "/c2"},
+        {{"/n7", "/e2030"}, "/e2030"},
+        {{"/t2027-2-01"}, "/t2027-2-01"},
+        {{"/t2027-02-29"}, "/t2027-02-29"},
+        {{"/t1582-12-31"}, "/t1582-12-31"},
+        {{"/t65536-01-01"}, "/t65536-01-01"},
+        {{"/t027-01-01"}, "/t027-01-01"},
+        {{"/t2027-01-01-"}, "/t2027-01-01-"},
+        {{"/t2027/01/01"}, "/t2027/01/01"},
+        {{"/t+2027-01-01"}, "/t+2027-01-01"},
+        {{"/t"}, "/t"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.arguments.front());
@@ -127,6 +145,30 @@ TEST_F(CommandLine, YearRangeSettings) {
         {{"/s1999", "/s2001"}, 3, "Starting Year: 2001\n"},
         {{"/c+5", "/s2000"}, 3, "Ending Year: 2004\nVERBOSE: Year Count: 5\n"},
         {{"/c\t007\t", "/s2000"}, 3, "Year Count: 7\n"},
+        // /n: the years the window touches, and the window itself.
+        {{"/t2027-03-01", "/n14"},
+         3,
+         "Starting Year: 2027\nVERBOSE: Ending Year: 2027\nVERBOSE: Year Count: 1\n"
+         "VERBOSE: Coming Days: 14\nVERBOSE: First Day: Mon 1 Mar 2027\n"
+         "VERBOSE: Last Day: Sun 14 Mar 2027\n"},
+        {{"/n 366 ", "/t 2027-12-31 "},
+         3,
+         "Starting Year: 2027\nVERBOSE: Ending Year: 2028\nVERBOSE: Year Count: 2\n"
+         "VERBOSE: Coming Days: 366\nVERBOSE: First Day: Fri 31 Dec 2027\n"
+         "VERBOSE: Last Day: Sat 30 Dec 2028\n"},
+        {{"/t65535-12-31", "/n1"}, 3, "Year Count: 1\nVERBOSE: Coming Days: 1\n"},
+        {{"/t65535-12-31", "/n2"},
+         1,
+         "\nERROR: Year range must be in [1583, 65535]: 65535 - 65536\n"},
+        {{"/n1", "/n3", "/t2000-02-28"},
+         3,
+         "Coming Days: 3\nVERBOSE: First Day: Mon 28 Feb 2000\n"
+         "VERBOSE: Last Day: Wen 1 Mar 2000\n"},
+        // /t alone moves no year: it is today for /n and "%dn%" only.
+        {{"/t1999-06-01"},
+         3,
+         "Starting Year: " + std::to_string(year) + "\nVERBOSE: Ending Year: " +
+             std::to_string(year) + "\nVERBOSE: Year Count: 1\nVERBOSE: Monthname"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.arguments.front());

@@ -52,7 +52,10 @@ constexpr ValueCase kValues[] = {
     {"Sat+0", "Invalid move for anniversary 'X': 'Sat+0'", {}, false, false},
     {"Sat+367", "Invalid move for anniversary 'X': 'Sat+367'", {}, false, false},
     {"Sat-99999999999", "Invalid move for anniversary 'X': 'Sat-99999999999'", {}, false, false},
-    {"Wed+1", "Invalid move for anniversary 'X': 'Wed+1'", {}, false, false},
+    // Wednesday as "Wed" too, in moves alone.
+    {"wED+1 Sun-2", nullptr, {-2, 0, 0, 1, 0, 0, 0}, false, false},
+    {"Wed+1 Wen-1", "Weekday moved twice for anniversary 'X': 'Wen-1'", {}, false, false},
+    {"Wedn+1", "Invalid move for anniversary 'X': 'Wedn+1'", {}, false, false},
     {"Satur+1", "Invalid move for anniversary 'X': 'Satur+1'", {}, false, false},
     {"+1", "Invalid move for anniversary 'X': '+1'", {}, false, false},
     {"Sat 1", "Invalid move for anniversary 'X': 'Sat'", {}, false, false},
@@ -70,8 +73,8 @@ constexpr ValueCase kValues[] = {
     {", ,", "Invalid move for anniversary 'X': ', ,'", {}, false, false},
     {"Sat-1 sat+2", "Weekday moved twice for anniversary 'X': 'sat+2'", {}, false, false},
     // A move is judged before its weekday is compared; the first fault counts.
-    {"Sat-1 Sat+999 Wed+1", "Invalid move for anniversary 'X': 'Sat+999'", {}, false, false},
-    {"Sun+1 SUN-1 Wed+1", "Weekday moved twice for anniversary 'X': 'SUN-1'", {}, false, false},
+    {"Sat-1 Sat+999 Thr+1", "Invalid move for anniversary 'X': 'Sat+999'", {}, false, false},
+    {"Sun+1 SUN-1 Thr+1", "Weekday moved twice for anniversary 'X': 'SUN-1'", {}, false, false},
     // "skip" last, after the moves and "only"; a word out of place is the
     // one reported before "skip" was a word.
     {"Sun+1 only skip", nullptr, {1, 0, 0, 0, 0, 0, 0}, true, true},

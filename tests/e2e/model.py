@@ -615,7 +615,8 @@ def parse_moves(key, value):
                 at == last or (at == last - 1 and fold(words[last]) == "skip")):
             only = True
             continue
-        day = index_of(word[:3], WEEKDAYS)
+        # Moves take "Wed" for Wednesday beside "Wen".
+        day = 3 if fold(word[:3]) == "wed" else index_of(word[:3], WEEKDAYS)
         days = integer(word[4:], 1, 366) if word[3:4] in ("+", "-") else None
         if day is None or days is None or not "0" <= word[4:5] <= "9":
             raise Failed(3, "Invalid move for anniversary '%s': '%s'" % (key, word))

@@ -98,6 +98,14 @@ ROWS = [
         "moves": [("  independence DAY (OBSERVED)  ", "sAT-1 ,SUN+1,, ONLY")],
         "frames": {"H2": "%yl%\\n", "F2": "\\n"},
         "years": (2026, 2)}),
+    # Wednesday written "Wed" in a move, as it is nowhere else; the trace
+    # shows the program's own "Wen".
+    ("moves-wed-for-wednesday", {
+        "entries": [("Independence Day", "F: 4 : Jul", LINE)],
+        "moves": [("Independence Day", "WED+2 Sat-1")],
+        "frames": {"H2": "%yl%\\n"},
+        "verbose": True,
+        "years": (2027, 3)}),
     # Every trace: the moves, a move inside the year, out of it, into it from
     # one and from two year ends away, an "only" date that stays.
     ("moves-verbose", {
@@ -142,7 +150,8 @@ ROWS = [
         "years": (2026, 1)})
     for name, line in [
         ("unknown-name", "Independence Days=Sat-1"),
-        ("unknown-weekday", "Independence Day=Sat-1 Wed+1"),
+        ("unknown-weekday", "Independence Day=Sat-1 Thr+1"),
+        ("wed-and-wen-twice", "Independence Day=Wed+1 Sat-1 wen+2"),
         ("weekday-twice", "Independence Day=Sat-1, sat+2"),
         ("no-days", "Independence Day=Sat+0"),
         ("too-many-days", "Independence Day=Sun-367"),

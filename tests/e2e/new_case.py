@@ -4,8 +4,8 @@
 Console text is written with LF in the description and stored with CR LF,
 since every console line ends that way; report text is stored as given.
 Usage: new_case.py NAME  (reads a Python dict literal from standard input
-with the keys data, args, status, console and optionally report and
-encoding). The data file is written byte for byte (latin-1) unless encoding
+with the keys data, args, status, console and optionally report, errors
+(standard error, written with CR LF like the console) and encoding). The data file is written byte for byte (latin-1) unless encoding
 says "utf-8-sig" (UTF-8 behind a byte order mark) or "utf-16-le" or
 "utf-16-be" (UTF-16 behind a byte order mark)."""
 import ast
@@ -35,3 +35,5 @@ write("status.expected", "%d\n" % case["status"])
 write("console.expected", case["console"].replace("\n", "\r\n"))
 if "report" in case:
     write("report.expected", case["report"])
+if "errors" in case:
+    write("errors.expected", case["errors"].replace("\n", "\r\n"))

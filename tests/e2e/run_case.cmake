@@ -16,6 +16,9 @@
 #   console.expected  standard output, byte for byte; @WORK@ stands for the work folder
 #   report.expected   (optional) the bytes of report.txt in the work folder after a
 #                     run that succeeds (status 0)
+#   errors.expected   (optional) standard error, byte for byte; without it
+#                     standard error must stay empty (not checked under
+#                     Wine, which may write there itself)
 #   files/            (optional) more files copied into the work folder
 #
 # Every case starts with an old report.txt in the work folder (files/ may give
@@ -53,6 +56,7 @@ execute_process(
   COMMAND ${EMULATOR} "${TAMLO}" ${arguments}
   WORKING_DIRECTORY "${WORK_DIR}"
   OUTPUT_FILE "${WORK_DIR}/console.txt"
+  ERROR_FILE "${WORK_DIR}/errors.txt"
   RESULT_VARIABLE status)
 
 set(failures "")
@@ -132,9 +136,19 @@ elseif(EXISTS "${CASE_DIR}/report.expected")
   endif()
 endif()
 file(GLOB files_after RELATIVE "${WORK_DIR}" "${WORK_DIR}/*" "${WORK_DIR}/.*")
-list(REMOVE_ITEM files_after ${files_before} console.txt)
+list(REMOVE_ITEM files_after ${files_before} console.txt errors.txt)
 if(files_after)
   string(APPEND failures "files left behind: ${files_after}\n")
+endif()
+
+if(EXISTS "${CASE_DIR}/errors.expected")
+  compare_bytes("${WORK_DIR}/errors.txt" "${CASE_DIR}/errors.expected" "standard error")
+elseif(NOT EMULATOR)
+  file(SIZE "${WORK_DIR}/errors.txt" errors_size)
+  if(NOT errors_size EQUAL 0)
+    file(READ "${WORK_DIR}/errors.txt" errors_text)
+    string(APPEND failures "standard error is not empty:\n${errors_text}\n")
+  endif()
 endif()
 
 if(failures)

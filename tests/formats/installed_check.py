@@ -1,21 +1,37 @@
 #!/usr/bin/env python3
 """Installs the build into a fresh prefix with cmake --install and checks
 that share/tamlo/ holds every country's holidays in every format and every
-format's fragment, nothing else; that each holiday file is the country's
-file with the format's fragment appended; and that the installed program runs
-each as it is and lists what the build tree's program lists.
+format's fragment, nothing else; that the plain holiday file is the
+country's file and every other one the [Include] of its format and country;
+and that the installed program runs each as it is, from its own folder, and
+lists what the build tree's program lists and what the country's file, less
+its [Include], with the format's fragment appended (the files as they were
+once made) gives.
 
   installed_check.py --cmake CMAKE --build DIR --tamlo PROGRAM --countries DIR
-                     --made DIR --formats text=,icalendar=-ics,csv=-csv
+                     --made DIR --formats text=,icalendar=-ics,csv=-csv,jsonl=-jsonl
                      --fragments DIR
 """
 
 import pathlib
+import re
 import subprocess
 import tempfile
 
 import shipped
 from shipped import fail
+
+
+def composed(args, country, fmt, work):
+    """The country's file without its [Include], with the format's fragment
+    appended, in a file of its own: what the build once made."""
+    text = (args.countries / f"{country}.ini").read_text(encoding="utf-8")
+    text = re.sub(r"^\[Include\]\n(?:[^\[\n].*\n|\n)*", "", text, flags=re.MULTILINE)
+    if "[Include]" in text:
+        fail(f"{country}.ini: its [Include] could not be taken out")
+    path = pathlib.Path(work) / f"composed-{country}-{fmt}.ini"
+    path.write_bytes(text.encode("utf-8") + (args.fragments / f"{fmt}.ini").read_bytes())
+    return path
 
 
 def main():
@@ -43,13 +59,15 @@ def main():
         installed = prefix / "bin" / args.tamlo.name
         ran = 0
         for country in shipped.countries(args):
+            source = (args.countries / f"{country}.ini").read_bytes()
             for fmt in args.formats:
                 made = shipped.made_file(args, country, fmt)
-                # What the README's cat of the two files gives.
-                joined = (args.countries / f"{country}.ini").read_bytes()
-                joined += b"" if joined.endswith(b"\n") else b"\n"
-                if made.read_bytes() != joined + (args.fragments / f"{fmt}.ini").read_bytes():
-                    fail(f"{made.name}: not {country}.ini with formats/{fmt}.ini appended")
+                want = source if fmt == "text" else (
+                    f"[Include]\nformat=formats/{fmt}.ini\ncountry=holidays/{country}.ini\n"
+                    .encode("ascii"))
+                if want not in made.read_bytes():
+                    fail(f"{made.name}: not the {'country' if fmt == 'text' else 'include'} "
+                         f"file it should be: {made.read_bytes()[:300]!r}")
                 data_file = share / "holidays" / made.name
                 if data_file.read_bytes() != made.read_bytes():
                     fail(f"{data_file.name}: installed other bytes than the build made")
@@ -57,6 +75,10 @@ def main():
                 if report != shipped.run(args.tamlo, made, ["/s2027"], work):
                     fail(f"{data_file.name}: the installed program lists another report "
                          "than the build tree's")
+                if report != shipped.run(installed, composed(args, country, fmt, work),
+                                         ["/s2027"], work):
+                    fail(f"{data_file.name}: another report than {country}.ini with "
+                         f"formats/{fmt}.ini appended")
                 ran += 1
         print(f"ok: {len(want)} files in share/tamlo, {ran} holiday files run by the installed program")
 

@@ -30,10 +30,11 @@ REEXECUTED = "TAMLO_HOLIDAYS_REEXECUTED"  # set once, so that the switch happens
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # One parseable line per holiday; the holiday file brings no such sections,
-# so these are the first of their names and count.
+# so these are the first of their names and count, before those of the text
+# format that it includes (whose headers and footers are held empty here).
 FRAGMENT = (
     "\n[Headers and Footers]\n"
-    "H1=\n"
+    "H1=\nH2=\nF2=\nF1=\n"
     "[Variables]\n"
     "Line=%yl%-%mm%-%dl%\\t%t%\\n\n"
 )

@@ -23,6 +23,7 @@ namespace tamlo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Crlf;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
@@ -108,9 +109,15 @@ struct BadInputCase {
     // With a trailing "..." only its start is compared (a message cut short).
     const char* lastLine;
     std::optional<std::string> report;  // F/report.txt exactly, when given
+    // Standard error exactly, CR LF written as LF; "@F@" stands for the folder.
+    const char* errors = "";
 };
 
 const std::vector<std::string> kDataAndReport = {"/f@F@/data.ini", "/o@F@/report.txt", "/s2000"};
+
+constexpr const char* kNoDataFileWarning =
+    "WARNING: no data file: no name of at most 259 characters from /f, and no TAMLO.INI "
+    "found\n";
 
 const BadInputCase kCases[] = {
     {"empty data file",
@@ -156,7 +163,14 @@ const BadInputCase kCases[] = {
      [](const std::string&) {
          return CaseInput{"", false, {"/f@F@", "/o@F@/report.txt", "/s2000"}};
      },
-     StandardOutput::kFile, 3, "ERROR: No anniversary entries found", ""},
+     StandardOutput::kFile, 3, "ERROR: No anniversary entries found", "",
+     "WARNING: cannot read '@F@': Is a directory\n"},
+    {"a data file that does not exist",
+     [](const std::string&) {
+         return CaseInput{"", false, {"/f@F@/missing.ini", "/o@F@/report.txt", "/s2000"}};
+     },
+     StandardOutput::kFile, 3, "ERROR: No anniversary entries found", "",
+     "WARNING: cannot read '@F@/missing.ini': No such file or directory\n"},
     {"a data file path of 259 characters",
      [](const std::string& folder) {
          const std::string path = PathOfLength(folder, 259);
@@ -172,14 +186,14 @@ const BadInputCase kCases[] = {
          WriteBytes(path, kOneEntry);
          return CaseInput{"", false, {"/f" + path, "/o@F@/report.txt", "/s2000"}};
      },
-     StandardOutput::kFile, 3, "ERROR: No anniversary entries found", ""},
+     StandardOutput::kFile, 3, "ERROR: No anniversary entries found", "", kNoDataFileWarning},
     {"a data file path of 300 characters",
      [](const std::string& folder) {
          const std::string path = PathOfLength(folder, 300);
          WriteBytes(path, kOneEntry);
          return CaseInput{"", false, {"/f" + path, "/o@F@/report.txt", "/s2000"}};
      },
-     StandardOutput::kFile, 3, "ERROR: No anniversary entries found", ""},
+     StandardOutput::kFile, 3, "ERROR: No anniversary entries found", "", kNoDataFileWarning},
     {"an output path that is a folder",
      [](const std::string&) {
          return CaseInput{kOneEntry, true, {"/fdata.ini", "/o@F@", "/s2000"}};
@@ -271,7 +285,7 @@ TEST(BadInput, EachCaseEndsWithItsMessageAndStatus) {
         ASSERT_FALSE(result.timedOut);
         EXPECT_EQ(result.signal, 0);
         EXPECT_EQ(result.status, c.status);
-        EXPECT_EQ(result.errors, "");
+        EXPECT_EQ(result.errors, Crlf(Replace(c.errors, "@F@", folder)));
         // Messages are cut to their buffers, however long the text they quote.
         std::size_t lineStart = 0;
         for (std::size_t end = result.console.find("\r\n"); end != std::string::npos;

@@ -168,10 +168,10 @@ public:
             if (!OneIn(5)) ini += std::string(key) + "=" + Text(5) + "\\n\r\n";
         ini += "[Variables]\r\n";
         // Now and then a name twice, which the reader refuses.
-        std::vector<std::string> names = {"v0", "v1", "v2", "Va", "dl", "t", "yn"};
+        std::vector<std::string> names = {"v0", "v1", "v2", "Va", "dl", "t", "yn", "dn"};
         std::shuffle(names.begin(), names.end(), engine_);
         if (OneIn(20)) names[1] = names[0];
-        for (std::int32_t i = Below(7); i > 0; --i) {
+        for (std::int32_t i = Below(8); i > 0; --i) {
             const std::string value = Text(4);
             ini +=
                 names[static_cast<std::size_t>(i)] + "=" + (value.empty() ? "=" : value) + "\r\n";
@@ -259,14 +259,37 @@ public:
         return section;
     }
 
-    std::vector<std::string> Range() {
+    // The years of a run and the options that ask for them: a range, or
+    // now and then the coming days from a day set with /t, which also fixes
+    // what "%dn%" counts from.
+    struct Range {
+        std::vector<std::string> options;
+        std::int32_t start;
+        std::int32_t count;
+    };
+    Range Years() {
         std::int32_t start = 1583 + Below(63953);
         if (OneIn(4)) start = 1899 + Below(204);  // the Chinese calendar's years and ends
         if (OneIn(6)) start = 1583 + Below(3);
         if (OneIn(6)) start = 65535 - Below(4);
+        const std::int32_t month = 1 + Below(12);
+        const std::int32_t day = OneIn(3) ? 28 - Below(3) : 1 + Below(28);
+        char today[48];
+        std::snprintf(today, sizeof today, "/t%04d-%02d-%02d", static_cast<int>(start),
+                      static_cast<int>(month),
+                      static_cast<int>(OneIn(4) && month == 12 ? 31 : day));
+        if (OneIn(4)) {
+            // From late in a year the window often reaches into the next.
+            const std::int32_t days = OneIn(3) ? 366 - Below(3) : 1 + Below(60);
+            const std::int32_t count = start < 65535 && (month == 12 || days > 300) ? 2 : 1;
+            return {{today, Joined("/n", std::to_string(days))}, start, count};
+        }
         std::int32_t count = 1 + Below(4);
         if (start + count - 1 > 65535) count = 65535 - start + 1;
-        return {Joined("/s", std::to_string(start)), Joined("/c", std::to_string(count))};
+        std::vector<std::string> options = {Joined("/s", std::to_string(start)),
+                                            Joined("/c", std::to_string(count))};
+        if (!OneIn(4)) options.push_back(today);
+        return {options, start, count};
     }
 
 private:
@@ -282,21 +305,39 @@ TEST(Sameness, RandomDataFilesGiveTheSameRunBothWays) {
     int moved = 0;  // complete runs with moves
     int statuses[8] = {};
     int withYears = 0;
-    for (int round = 0; round < 250; ++round) {
+    int windows = 0;   // runs of the coming days
+    int included = 0;  // runs of two files
+    for (int round = 0; round < 320; ++round) {
         TempFolder folder;
         std::string ini = random.Ini();
         std::vector<std::string> arguments = {"/fdata.ini"};
-        for (const std::string& part : random.Range()) arguments.push_back(part);
-        const std::string years =
-            random.Years(std::stoi(arguments[1].substr(2)), std::stoi(arguments[2].substr(2)));
+        const DataFile::Range range = random.Years();
+        for (const std::string& part : range.options) arguments.push_back(part);
+        const std::string years = random.Years(range.start, range.count);
         ini += years;
-        ini += random.Dates(std::stoi(arguments[1].substr(2)), std::stoi(arguments[2].substr(2)));
+        ini += random.Dates(range.start, range.count);
+        // Now and then the sections from one on stand in a second file that
+        // the first includes.
+        if (random.OneIn(3)) {
+            std::vector<std::size_t> starts;
+            for (std::size_t at = ini.find("\r\n["); at != std::string::npos;
+                 at = ini.find("\r\n[", at + 1))
+                starts.push_back(at + 2);
+            if (!starts.empty()) {
+                const std::size_t cut = starts[static_cast<std::size_t>(
+                    random.Below(static_cast<std::int32_t>(starts.size())))];
+                WriteBytes(folder.File("part.ini"), ini.substr(cut));
+                ini = ini.substr(0, cut) + "[Include]\r\npart=part.ini\r\n";
+                ++included;
+            }
+        }
         WriteBytes(folder.File("data.ini"), ini);
         if (random.OneIn(2)) arguments.push_back("/v");
         const bool toFile = random.OneIn(2);
         SCOPED_TRACE(::testing::Message()
                      << "round " << round << " " << arguments[1] << " " << arguments[2] << "\n"
                      << ini);
+        windows += arguments[2][1] == 'n';
         const Outcome literal = RunInChild(folder, arguments, true, toFile);
         const Outcome fast = RunInChild(folder, arguments, false, toFile);
         ASSERT_EQ(fast.status, literal.status);
@@ -308,11 +349,13 @@ TEST(Sameness, RandomDataFilesGiveTheSameRunBothWays) {
         moved += literal.status == 0 && ini.find("[Anniversary Moves]") != std::string::npos;
     }
     // The rounds must mostly be complete runs with text, or they prove little.
-    EXPECT_GT(written, 150);
+    EXPECT_GT(written, 192);    // 60 in 100
     EXPECT_GT(statuses[4], 0);  // a range end that an entry cannot reach
     EXPECT_GT(withYears, 80);   // complete runs that limit entries to their years
     EXPECT_GT(statuses[3], 0);  // among them values or keys the reader refuses
     EXPECT_GT(moved, 60);
+    EXPECT_GT(windows, 40);
+    EXPECT_GT(included, 50);
 }
 
 }  // namespace tamlo

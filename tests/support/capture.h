@@ -65,6 +65,7 @@ inline constexpr const char* kTemplateTokens[] = {
     "%w%",  "%t%",  "\\\\", "\\n",  "\\t",  "\\f",  "\\",   "%",    "%%",   "d",    "s",    "l",
     "n",    "t",    "f",    "w",    "%d",   "s%",   "l%",   "%m",   "ml",   "%c",   "t%",   "%v0%",
     "%v1%", "%v2%", "%dl",  "%x%",  "%V0%", " ",    "ab",   "-",    "%v",   "0%",   "ct",   "%Va%",
+    "%ti%", "%tc%", "%tj%", "%t",   "i%",   "j",    ",",    ";",    "\"",   "%dn%", "dn%",
 };
 
 // Seeded dice for the tests that build random inputs: the same seed gives
@@ -99,17 +100,18 @@ inline std::string Crlf(std::string_view text) {
     return out;
 }
 
-// Sends a RunContext's console to a file while it lives; Text() ends the
-// capture and gives the bytes.
-class ConsoleCapture {
+// Sends one output channel of a RunContext to a file while it lives; Text()
+// ends the capture and gives the bytes.
+class ChannelCapture {
 public:
-    explicit ConsoleCapture(RunContext* run) : run_(run) {
-        file_ = folder_.File("console.txt");
-        run_->consoleOutput = platform::CreateFileA(file_.c_str());
+    ChannelCapture(RunContext* run, platform::OutputHandle RunContext::*channel)
+        : run_(run), channel_(channel) {
+        file_ = folder_.File("channel.txt");
+        run_->*channel_ = platform::CreateFileA(file_.c_str());
     }
-    ~ConsoleCapture() { Stop(); }
-    ConsoleCapture(const ConsoleCapture&) = delete;
-    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+    ~ChannelCapture() { Stop(); }
+    ChannelCapture(const ChannelCapture&) = delete;
+    ChannelCapture& operator=(const ChannelCapture&) = delete;
     std::string Text() {
         Stop();
         return ReadBytes(file_);
@@ -117,14 +119,27 @@ public:
 
 private:
     void Stop() {
-        if (run_->consoleOutput != platform::kInvalidHandle) {
-            (void)platform::CloseHandle(run_->consoleOutput);
-            run_->consoleOutput = platform::kInvalidHandle;
+        if (run_->*channel_ != platform::kInvalidHandle) {
+            (void)platform::CloseHandle(run_->*channel_);
+            run_->*channel_ = platform::kInvalidHandle;
         }
     }
     TempFolder folder_;
     RunContext* run_;
+    platform::OutputHandle RunContext::*channel_;
     std::string file_;
+};
+
+// The console: messages, traces and the report when it has no file.
+class ConsoleCapture : public ChannelCapture {
+public:
+    explicit ConsoleCapture(RunContext* run) : ChannelCapture(run, &RunContext::consoleOutput) {}
+};
+
+// Standard error: the warnings.
+class ErrorCapture : public ChannelCapture {
+public:
+    explicit ErrorCapture(RunContext* run) : ChannelCapture(run, &RunContext::errorOutput) {}
 };
 
 }  // namespace tamlo::testing

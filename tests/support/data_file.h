@@ -28,6 +28,7 @@ class SectionReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         run = RunContext{};
+        run.errorOutput = platform::kInvalidHandle;  // a test that wants it captures it
         tables = TextTables{};
         entries = EntryTable{};
     }

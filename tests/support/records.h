@@ -15,11 +15,13 @@ void Clear(Record* record) {
     std::memset(record, 0, sizeof *record);
 }
 
-// Cleared, with no console and no report: traces and messages go nowhere.
+// Cleared, with no console, no report and no standard error: traces,
+// messages and warnings go nowhere.
 inline void Quiet(RunContext* run) {
     Clear(run);
     run->consoleOutput = platform::kInvalidHandle;
     run->reportOutput = platform::kInvalidHandle;
+    run->errorOutput = platform::kInvalidHandle;
 }
 
 }  // namespace tamlo::testing

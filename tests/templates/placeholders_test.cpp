@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "calendar/calendar.h"
 #include "primitives/primitives.h"
 #include "records/context.h"
 #include "records/records.h"
@@ -236,6 +237,41 @@ TEST_F(Substitute, YearsSinceTheFirstYearComeRightAfterTheYear) {
     AddVariable("yn", "Y");
     EXPECT_EQ(fill("%yn% %Age%", 2000), "Y (5)");
     SubstituteBuiltins(nullptr, kLine, &run, &tables, "", 1985);
+}
+
+TEST_F(Substitute, DaysFromTodayCountBothWaysAcrossYearsAndLeapDays) {
+    struct Case {
+        CalendarDate today;
+        CalendarDate date;
+        const char* days;
+    } const kCases[] = {
+        {{2005, 1, 5}, {2005, 1, 5}, "0"},
+        {{2004, 12, 31}, {2005, 1, 5}, "5"},
+        {{2005, 1, 6}, {2005, 1, 5}, "-1"},
+        {{2004, 2, 28}, {2004, 3, 1}, "2"},  // over a leap day
+        {{2100, 2, 28}, {2100, 3, 1}, "1"},  // no leap day in 2100
+        {{2000, 2, 28}, {2000, 3, 1}, "2"},
+        {{2026, 12, 20}, {2027, 1, 6}, "17"},
+        {{1583, 1, 1}, {65535, 12, 31}, "23358352"},
+        {{65535, 12, 31}, {1583, 1, 1}, "-23358352"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.days);
+        run.today = c.today;
+        run.currentDate = c.date;
+        EXPECT_EQ(Fill("in %dn% days"), std::string("in ") + c.days + " days");
+    }
+}
+
+TEST_F(Substitute, DaysFromTodayComeBeforeTheNamesAndGiveWayToAVariable) {
+    run.today = {2005, 1, 1};  // the line's date is January 5
+    // After the years, before the month: a name that holds it keeps it.
+    Set(tables.monthNames[0], "Jan %dn%");
+    EXPECT_EQ(Fill("%ml% %t% %DN% %d n%", "T %dn%"), "Jan %dn% T %dn% %DN% %d n%");
+    AddVariable("Soon", "(%dn%)");
+    EXPECT_EQ(Fill("%Soon%"), "(4)");
+    AddVariable("dn", "D");
+    EXPECT_EQ(Fill("%dn% %Soon%"), "D (4)");
 }
 
 TEST_F(Substitute, MissingArgumentsLeaveTheTextAlone) {

@@ -48,25 +48,17 @@ public:
         return text;
     }
     std::string Name() {
-        constexpr const char* kNames[] = {"January",
-                                          "Mo",
-                                          "x",
-                                          "",
-                                          "d",
-                                          "ds",
-                                          "t",
-                                          "nacht",
-                                          "fri",
-                                          "Tue\\n",
-                                          "%t%",
-                                          "%dl%",
-                                          "%w%",
-                                          "%ds%x",
-                                          "\\\\",
-                                          "März",
-                                          "%",
-                                          "s%",
-                                          "abcdefghijklmnopqrstuvwxyz0123456789ABC"};
+        constexpr const char* kNames[] = {"January",   "Mo",
+                                          "x",         "",
+                                          "d",         "ds",
+                                          "t",         "nacht",
+                                          "fri",       "Tue\\n",
+                                          "%t%",       "%dl%",
+                                          "%w%",       "%ds%x",
+                                          "\\\\",      "März",
+                                          "%",         "s%",
+                                          "ti",        "j",
+                                          "a,b;\"c\"", "abcdefghijklmnopqrstuvwxyz0123456789ABC"};
         if (OneIn(3)) return Text(3, 8);
         return kNames[Below(static_cast<std::int32_t>(std::size(kNames)))];
     }
@@ -109,6 +101,13 @@ void RandomDay(Random* random) {
     const auto month = static_cast<std::uint8_t>(1 + random->Below(12));
     run.currentDate = {year, month,
                        static_cast<std::uint8_t>(1 + random->Below(DaysInMonth(year, month)))};
+    // "%dn%" counts from today: near the line's date, far from it, or from no
+    // date at all, as in a record that was never given one.
+    const auto todayYear = static_cast<std::uint16_t>(
+        random->OneIn(3) ? 1583 + random->Below(63953) : year - 1 + random->Below(3));
+    run.today = random->OneIn(10)
+                    ? CalendarDate{}
+                    : CalendarDate{todayYear, 12, static_cast<std::uint8_t>(1 + random->Below(31))};
     const std::int32_t scale = random->OneIn(3) ? 100000000 : 1000;
     run.totalLineCount = random->Below(scale);
     run.yearLineCount = random->Below(scale);
@@ -320,6 +319,12 @@ TEST(PreparedTemplate, PlansWhatItCanAndFallsBackWhereItMust) {
         {"near the limit with the longest values", std::string(248, 'x') + "%ml%", "T", "January",
          true, false},
         {"a title that takes the line past the limit", std::string(250, 'x') + "%t%",
+         "a title of sixteen", "January", false, false},
+        {"the title's forms for the file formats",
+         "UID:%yl%%mm%%dl%-%ti%\\nSUMMARY:%ti%\\n%yl%-%mm%-%dl%,%w%,%tc%\\n{\"t\":\"%tj%\"}",
+         "a, \"b\"; \\c", "January", true, true},
+        {"a month name that makes a form's placeholder", "%t%ml%%", "T", "i", false, false},
+        {"a form that takes the line past the limit", std::string(250, 'x') + "%tc%",
          "a title of sixteen", "January", false, false},
         {"more values than slots",
          [] {
