@@ -267,10 +267,12 @@ bool ParseAnniversaryEntry(const char* name, const char* value, RunContext* run,
             return false;
         }
         entry->kind = work[0];
-        const bool parsed = entry->kind == 'E'   ? ParseEastern(rest, entry, run, &text)
-                            : entry->kind == 'F' ? ParseFixed(rest, entry, run, &text)
-                            : entry->kind == 'V' ? ParseVariable(rest, entry, run, &text)
-                                                 : ParseOtherKind(rest, entry, run, &text);
+        // An Orthodox offset reads as an eastern one, a Julian date as a fixed one.
+        const bool parsed =
+            entry->kind == 'E' || entry->kind == 'O'   ? ParseEastern(rest, entry, run, &text)
+            : entry->kind == 'F' || entry->kind == 'J' ? ParseFixed(rest, entry, run, &text)
+            : entry->kind == 'V'                       ? ParseVariable(rest, entry, run, &text)
+                                                       : ParseOtherKind(rest, entry, run, &text);
         if (!parsed) return false;
     }
     CopyBounded(entry->text, text, sizeof entry->text);

@@ -16,8 +16,9 @@ namespace tamlo {
 // "D ;text", the one value without a ':': true, and *text set, when the
 // value has this form.
 [[nodiscard]] bool IsDatedWithoutColon(char* work, char** text);
-// The fields after the kind's ':' of an entry of another calendar ('O', 'J',
-// 'H', 'I') or of 'D'; *text is set to the template. False after the message.
+// The fields after the kind's ':' of an entry of another calendar ('H', 'I',
+// 'C', 'T') or of 'D' ('O' and 'J' read as 'E' and 'F' do); *text is set to the template. False
+// after the message.
 [[nodiscard]] bool ParseOtherKind(char* rest, AnniversaryEntry* entry, const RunContext* run,
                                   char** text);
 // The read-time trace of such an entry.

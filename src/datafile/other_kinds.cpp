@@ -1,6 +1,5 @@
 // other_kinds.cpp: the values of the entries of other calendars, the
 // Orthodox Easter and the dates given year by year.
-#include <climits>
 #include <cstdint>
 
 #include "calendar/calendar.h"
@@ -12,38 +11,16 @@
 namespace tamlo {
 namespace {
 
-bool ParseOffset(char* rest, AnniversaryEntry* entry, const RunContext* run, char** text) {
-    char* next = CutAt(rest, ';', 1, run, entry->name);
-    if (next == nullptr) return false;
-    TrimBlanks(rest);
-    std::int32_t offset = 0;
-    if (!ParseInteger(rest, &offset, INT32_MIN, INT32_MAX)) {
-        ReportInvalidParameter(run, 2, entry->name, rest);
-        return false;
-    }
-    entry->offset = offset;
-    *text = next;
-    return true;
-}
-
-// The month of a Julian date by its abbreviation, of a Hebrew or Islamic one
-// by its number: their names have no spelling the data files agree on.
-bool ParseMonth(char* field, AnniversaryEntry* entry, const RunContext* run) {
+// The month of a Hebrew or Islamic date by its number: their names have no
+// spelling the data files agree on.
+bool ParseMonthNumber(char* field, AnniversaryEntry* entry, const RunContext* run) {
     TrimBlanks(field);
-    std::uint8_t month = 0;
     std::int32_t number = 0;
-    bool ok = false;
-    if (entry->kind == 'J') {
-        ok = ParseMonthAbbreviation(field, &month);
-    } else {
-        ok = ParseInteger(field, &number, 1, entry->kind == 'H' ? 13 : 12);
-        month = static_cast<std::uint8_t>(number);
-    }
-    if (!ok) {
+    if (!ParseInteger(field, &number, 1, entry->kind == 'H' ? 13 : 12)) {
         ReportInvalidParameter(run, 3, entry->name, field);
         return false;
     }
-    entry->month = month;
+    entry->month = static_cast<std::uint8_t>(number);
     return true;
 }
 
@@ -52,13 +29,13 @@ bool ParseMonthDay(char* rest, AnniversaryEntry* entry, const RunContext* run, c
     if (monthField == nullptr) return false;
     TrimBlanks(rest);
     std::int32_t day = 0;
-    if (!ParseInteger(rest, &day, 1, entry->kind == 'J' ? 31 : 30)) {
+    if (!ParseInteger(rest, &day, 1, 30)) {
         ReportInvalidParameter(run, 2, entry->name, rest);
         return false;
     }
     entry->day = static_cast<std::uint8_t>(day);
     char* next = CutAt(monthField, ';', 1, run, entry->name);
-    if (next == nullptr || !ParseMonth(monthField, entry, run)) return false;
+    if (next == nullptr || !ParseMonthNumber(monthField, entry, run)) return false;
     *text = next;
     return true;
 }
@@ -143,8 +120,6 @@ bool IsDatedWithoutColon(char* work, char** text) {
 
 bool ParseOtherKind(char* rest, AnniversaryEntry* entry, const RunContext* run, char** text) {
     switch (entry->kind) {
-        case 'O':
-            return ParseOffset(rest, entry, run, text);
         case 'D':
             return ParseDated(rest, entry, run, text);
         case 'C':
